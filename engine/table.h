@@ -1,0 +1,45 @@
+// What the engine asks of whatever shows the game: the windows, or a recording fake in tests.
+#pragma once
+
+#include <string>
+
+namespace tarvel {
+
+// The four finished texts of the game-over dialog.
+struct GameOverTexts {
+    std::string name;
+    std::string playerScore;
+    std::string computerScore;
+    std::string result;
+};
+
+// The engine never waits: it asks for a pause or for Draw Cards and returns; the front end
+// calls Game::PauseElapsed or Game::DrawCards when the moment comes.
+class Table {
+public:
+    virtual ~Table() = default;
+
+    // Box 1..17 as laid out on the table; file is a picture file name such as "C 5.dat".
+    virtual void SetPicture(int box, const std::string& file) = 0;
+    virtual void ShowEndTrick(bool shown) = 0;   // shown: enable, then show; else hide
+    virtual void ShowDrawCards(bool shown) = 0;  // likewise
+    virtual std::string PlayerName() const = 0;
+    // Call Game::PauseElapsed(token) once two seconds have passed; never block meanwhile.
+    virtual void StartPause(unsigned token) = 0;
+    virtual void ShowGameOver(const GameOverTexts& texts) = 0;
+};
+
+// Picture boxes by role. Computer's backs fill from box 4 leftwards to box 1.
+constexpr int CompBox(int k) { return 5 - k; }      // k-th back, k = 1..4
+constexpr int PlayerBox(int slot) { return 4 + slot; }  // slot 1..4
+constexpr int TrickBox(int pos) { return 8 + pos; }     // trick card 1..8
+constexpr int kWinnerBox = 17;
+
+// "C n.dat" for a face or, with n = 0, the blank.
+std::string FaceFile(int card);
+// "B n.dat" for back n = 34..36.
+std::string BackFile(int back);
+// "2.dat" when the player won the trick, "1.dat" when the computer did.
+std::string WinnerFile(int seat);
+
+}  // namespace tarvel
