@@ -16,8 +16,12 @@ constexpr int kTrickSize = 8;
 constexpr int kPlayer = 1;
 constexpr int kComputer = 2;
 
-constexpr int Suit(Card c) { return (c - 1) / 8; }
-constexpr int Position(Card c) { return (c - 1) % 8 + 1; }
+constexpr int Suit(Card c) {
+    return (c - 1) / 8;
+}
+constexpr int Position(Card c) {
+    return (c - 1) % 8 + 1;
+}
 
 // Two different cards of the same position; both must be real cards.
 constexpr bool SameRank(Card c, Card other) {
@@ -25,10 +29,13 @@ constexpr bool SameRank(Card c, Card other) {
     return d != 0 && d % 8 == 0 && d >= -32 && d <= 32;
 }
 
-constexpr bool IsSeven(Card c) { return c != 0 && Position(c) == 2; }
+constexpr bool IsSeven(Card c) {
+    return c != 0 && Position(c) == 2;
+}
 
 constexpr bool IsPointCard(Card c) {
-    if (c == 0) return false;
+    if (c == 0)
+        return false;
     const int p = Position(c);
     return p == 1 || p == 5 || p == 7 || p == 8;
 }
@@ -43,7 +50,9 @@ constexpr bool IsGuardedLead(Card c) {
     const int p = Position(c);
     return c != 0 && (p == 1 || p == 5 || p == 8);
 }
-constexpr bool IsCheapLead(Card c) { return c != 0 && !IsGuardedLead(c); }
+constexpr bool IsCheapLead(Card c) {
+    return c != 0 && !IsGuardedLead(c);
+}
 constexpr bool IsPreferredOpening(Card c) {
     const int p = Position(c);
     return c != 0 && (p == 3 || p == 4 || p == 6 || p == 7);

@@ -1,14 +1,15 @@
 // The game's one source of chance, and the default generator stirred with the time of day.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <random>
 
 namespace tarvel {
 
 // Everything random in a game is drawn through this, so tests can script every draw.
 class Chance {
-public:
+  public:
     virtual ~Chance() = default;
     // Mixes the time of day into the state; called before every draw and once at start-up.
     virtual void Stir() = 0;
@@ -19,19 +20,21 @@ public:
 // Seconds since local midnight, with a fractional part.
 double SecondsSinceMidnight();
 
-// A 64-bit Mersenne Twister whose state absorbs the clock on every Stir. The old state is
-// kept and mixed with the time, so two stirs within one clock tick still differ.
+// A small, fast generator (xoshiro256**) whose state absorbs the clock on every Stir. The old
+// state is kept and mixed with the time, so two stirs within one clock tick still differ.
 class ClockStirredChance final : public Chance {
-public:
+  public:
     using Clock = std::function<double()>;
     explicit ClockStirredChance(Clock clock = SecondsSinceMidnight);
 
     void Stir() override;
     double Uniform() override;
 
-private:
+  private:
+    std::uint64_t Next();
+
     Clock m_clock;
-    std::mt19937_64 m_generator;
+    std::array<std::uint64_t, 4> m_state{};
 };
 
 }  // namespace tarvel

@@ -36,7 +36,7 @@ struct GameState {
 enum class Wait : std::uint8_t { None, Pause, DrawCards };
 
 class Game {
-public:
+  public:
     Game(Table& table, Chance& chance) : m_table(table), m_chance(chance) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -58,25 +58,25 @@ public:
     Wait Waiting() const { return m_wait; }
     bool EndTrickOffered() const { return m_endTrickOffered; }
 
-private:
+  private:
     void GetCards();
     void DrawInto(Card& slot);
     void Play();
+    void EndOfMoveCheck();
     bool ComputerMove();  // true when it ended the trick through decide
-    void PlayComputerSlot(int slot);
-    int RandomCompSlot(bool (*qualifies)(Card card, Card lead), Card lead);
+    int RandomCompSlot(const OneBased<bool, kHandSize>& Marked);
+    void PlayCompSlot(int slot);
     void decide();
-    void FinishGame();
-    void FinishTrick();
     void ShowCards();
     void SetEndTrick(bool shown);
+    Card LastTrickCard() const;
 
     Table& m_table;
     Chance& m_chance;
     GameState m_state;
     Wait m_wait = Wait::None;
     bool m_endTrickOffered = false;
-    int m_winner = 0;            // the judged trick's winner, kept across the Draw Cards wait
+    int m_winner = 0;           // the judged trick's winner, kept across the Draw Cards wait
     unsigned m_generation = 0;  // bumped by StartGame, so a pause from an old game is dropped
 };
 

@@ -9,7 +9,7 @@ namespace tarvel {
 
 template <typename T, std::size_t N>
 class OneBased {
-public:
+  public:
     constexpr T& operator[](std::size_t i) {
         assert(i >= 1 && i <= N);
         return m_items[i - 1];
@@ -26,7 +26,7 @@ public:
     constexpr auto end() const { return m_items.end(); }
     friend constexpr bool operator==(const OneBased&, const OneBased&) = default;
 
-private:
+  private:
     std::array<T, N> m_items{};
 };
 

@@ -16,7 +16,7 @@ struct GameOverTexts {
 // The engine never waits: it asks for a pause or for Draw Cards and returns; the front end
 // calls Game::PauseElapsed or Game::DrawCards when the moment comes.
 class Table {
-public:
+  public:
     virtual ~Table() = default;
 
     // Box 1..17 as laid out on the table; file is a picture file name such as "C 5.dat".
@@ -30,16 +30,22 @@ public:
 };
 
 // Picture boxes by role. Computer's backs fill from box 4 leftwards to box 1.
-constexpr int CompBox(int k) { return 5 - k; }      // k-th back, k = 1..4
-constexpr int PlayerBox(int slot) { return 4 + slot; }  // slot 1..4
-constexpr int TrickBox(int pos) { return 8 + pos; }     // trick card 1..8
+constexpr int CompBox(int k) {
+    return 5 - k;
+}  // k-th back, k = 1..4
+constexpr int PlayerBox(int slot) {
+    return 4 + slot;
+}  // slot 1..4
+constexpr int TrickBox(int pos) {
+    return 8 + pos;
+}  // trick card 1..8
 constexpr int kWinnerBox = 17;
 
-// "C n.dat" for a face or, with n = 0, the blank.
-std::string FaceFile(int card);
+// "C n.dat" for card n, or the blank "C 0.dat" for an empty slot.
+const std::string& FacePicture(int card);
 // "B n.dat" for back n = 34..36.
-std::string BackFile(int back);
-// "2.dat" when the player won the trick, "1.dat" when the computer did.
-std::string WinnerFile(int seat);
+std::string BackPicture(int back);
+// "2.dat" when the player won the trick, "1.dat" when the computer did: not the seat number.
+const std::string& WinnerPicture(int seat);
 
 }  // namespace tarvel

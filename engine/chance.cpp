@@ -1,0 +1,66 @@
+// The default chance source: xoshiro256** with the time of day stirred in before each draw.
+#include "chance.h"
+
+#include <bit>
+#include <chrono>
+#include <ctime>
+#include <random>
+
+namespace tarvel {
+
+namespace {
+
+// SplitMix64 spreads one 64-bit value over all bits; used to seed and to stir.
+std::uint64_t SplitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+double SecondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+ClockStirredChance::ClockStirredChance(Clock clock) : m_clock(std::move(clock)) {
+    std::uint64_t seed = std::random_device{}();
+    seed = (seed << 32) ^ std::random_device{}();
+    for (auto& word : m_state)
+        word = SplitMix(seed);
+}
+
+void ClockStirredChance::Stir() {
+    // Folding the time into one word and stepping keeps the other 192 bits of state, so
+    // stirring the same instant twice still moves the generator on.
+    std::uint64_t time = std::bit_cast<std::uint64_t>(m_clock());
+    m_state[0] ^= SplitMix(time);
+    Next();
+}
+
+double ClockStirredChance::Uniform() {
+    // 53 random bits, offset by half a step: never exactly 0 or 1.
+    return (static_cast<double>(Next() >> 11) + 0.5) * 0x1.0p-53;
+}
+
+std::uint64_t ClockStirredChance::Next() {
+    auto& s = m_state;
+    const std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 45);
+    return result;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,105 @@
+// The computer player: answers, takes back, claims or gives up a trick, or leads a new one.
+#include "chance.h"
+#include "game.h"
+#include "table.h"
+
+namespace tarvel {
+
+bool Game::ComputerMove() {
+    auto& s = m_state;
+    OneBased<bool, kHandSize> Marked{};
+    const Card lead = s.TrickCards[1];
+    int n = 0;
+    for (int i = 1; i <= kTrickSize; ++i)
+        n += s.TrickCards[i] != 0;
+
+    // The player's latest answer: the even slots hold the player's cards in a trick the
+    // computer led, which is the only time n is even here.
+    bool answerFailed = false;
+    for (int i : {2, 4, 6, 8}) {
+        if (s.TrickCards[i] != 0)
+            answerFailed = !TakesLead(s.TrickCards[i], lead);
+    }
+
+    if (lead != 0 && s.CompCount != 0) {
+        if (n % 2 == 0 && answerFailed) {
+            s.LastPlayer = kPlayer;  // claims the trick the player failed to take
+            decide();
+            return true;
+        }
+        // Only same-rank cards numbered above the lead are candidates, measured against the
+        // lead; against a guarded lead a seven will do when there is none.
+        bool any = false;
+        for (int i = 1; i <= kHandSize; ++i) {
+            const Card c = s.CompHand[i];
+            Marked[i] = c > lead && SameRank(c, lead);
+            any = any || Marked[i];
+        }
+        if (!any && IsGuardedLead(lead)) {
+            for (int i = 1; i <= kHandSize; ++i) {
+                Marked[i] = IsSeven(s.CompHand[i]);
+                any = any || Marked[i];
+            }
+        }
+        if (any) {
+            s.LastPlayer = kComputer;
+            PlayCompSlot(RandomCompSlot(Marked));
+            return false;
+        }
+        if (n % 2 == 0) {
+            s.LastPlayer = kPlayer;  // cannot take back: gives the trick up
+            decide();
+            return true;
+        }
+        for (int i = 1; i <= kHandSize; ++i)
+            Marked[i] = s.CompHand[i] != 0;
+        s.LastPlayer = kComputer;
+        PlayCompSlot(RandomCompSlot(Marked));
+        return false;
+    }
+
+    if (lead == 0) {
+        bool any = false;
+        for (int i = 1; i <= kHandSize; ++i) {
+            Marked[i] = IsPreferredOpening(s.CompHand[i]);
+            any = any || Marked[i];
+        }
+        if (!any) {
+            for (int i = 1; i <= kHandSize; ++i)
+                Marked[i] = s.CompHand[i] != 0;
+        }
+        const int slot = RandomCompSlot(Marked);
+        if (slot != 0) {
+            s.LastPlayer = kComputer;
+            PlayCompSlot(slot);
+        }
+    }
+    // A trick under way and no card in hand: nothing to do.
+    return false;
+}
+
+int Game::RandomCompSlot(const OneBased<bool, kHandSize>& Marked) {
+    bool any = false;
+    for (bool m : Marked)
+        any = any || m;
+    if (!any)
+        return 0;  // an empty hand: the search below would never end
+    // Trying random slots until one qualifies gives every qualifying slot the same chance.
+    int i = 0;
+    do {
+        i = GetRand(0, 5);
+    } while (!Marked[i]);
+    return i;
+}
+
+void Game::PlayCompSlot(int slot) {
+    auto& s = m_state;
+    s.TrickCards[s.TrickPos] = s.CompHand[slot];
+    s.CompHand[slot] = 0;
+    --s.CompCount;
+    ShowCards();
+    ++s.TrickPos;
+    s.PlayerTurn = true;
+}
+
+}  // namespace tarvel

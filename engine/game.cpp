@@ -1,0 +1,244 @@
+// Dealing, refilling, playing a card and ending a trick.
+#include "game.h"
+
+#include <string>
+
+#include "chance.h"
+#include "table.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int OtherSeat(int seat) {
+    return seat == kPlayer ? kComputer : kPlayer;
+}
+
+}  // namespace
+
+int Game::GetRand(int high, int low) {
+    m_chance.Stir();
+    const double r = m_chance.Uniform();
+    return static_cast<int>((high - low + 1) * r + low);
+}
+
+void Game::StartGame() {
+    auto& s = m_state;
+    ++m_generation;  // abandons any wait of the game being discarded
+    m_wait = Wait::None;
+
+    s.PlayerHand.fill(0);
+    s.CompHand.fill(0);
+    s.Deck.fill(true);
+    s.CardsLeft = kDeckSize;
+    s.PlayerCount = 0;
+    s.CompCount = 0;
+    s.LastPlayer = 0;
+    GetCards();
+    s.BackFile = BackPicture(GetRand(33, 37));
+    s.PlayerTurn = GetRand(0, 3) == 1;
+    s.TrickPos = 1;
+    s.TrickCards.fill(0);
+    s.Score.fill(0);
+    s.HasPlayed = false;
+    s.CanClick = true;
+
+    SetEndTrick(false);
+    m_table.ShowDrawCards(false);
+    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    ShowCards();
+    if (!s.PlayerTurn)
+        Play();
+}
+
+void Game::GetCards() {
+    auto& s = m_state;
+    const int empty = 2 * kHandSize - s.PlayerCount - s.CompCount;
+    if (s.CardsLeft >= empty) {
+        for (int i = 1; i <= kHandSize && s.CardsLeft != 0; ++i) {
+            if (s.PlayerHand[i] == 0) {
+                DrawInto(s.PlayerHand[i]);
+                ++s.PlayerCount;
+            }
+            if (s.CompHand[i] == 0 && s.CardsLeft != 0) {
+                DrawInto(s.CompHand[i]);
+                ++s.CompCount;
+            }
+        }
+        return;
+    }
+    // The deck cannot fill every slot: share what is left alternately, player first, into each
+    // hand's first empty slot. The deck holds an even number and the hands are level, so both
+    // get the same share, keep holding the same number of cards and run out together.
+    bool playerNext = true;
+    while (s.CardsLeft != 0) {
+        auto& hand = playerNext ? s.PlayerHand : s.CompHand;
+        auto& count = playerNext ? s.PlayerCount : s.CompCount;
+        if (count < kHandSize) {
+            int i = 1;
+            while (hand[i] != 0)
+                ++i;
+            DrawInto(hand[i]);
+            ++count;
+        } else if (s.PlayerCount == kHandSize && s.CompCount == kHandSize) {
+            break;
+        }
+        playerNext = !playerNext;
+    }
+}
+
+void Game::DrawInto(Card& slot) {
+    auto& s = m_state;
+    int c = 0;
+    do {
+        c = GetRand(0, 33);
+    } while (!s.Deck[c]);
+    --s.CardsLeft;
+    s.Deck[c] = false;
+    slot = static_cast<Card>(c);
+}
+
+void Game::ClickHand(int slot) {
+    if (!m_state.CanClick || slot < 1 || slot > kHandSize)
+        return;
+    m_state.Selected = slot;
+    Play();
+}
+
+void Game::EndTrick() {
+    if (!m_endTrickOffered)
+        return;
+    m_state.LastPlayer = kComputer;
+    decide();
+}
+
+void Game::Play() {
+    auto& s = m_state;
+    if (s.PlayerTurn) {
+        SetEndTrick(false);
+        Card& card = s.PlayerHand[s.Selected];
+        if (card == 0) {
+            EndOfMoveCheck();
+            return;
+        }
+        s.TrickCards[s.TrickPos] = card;
+        card = 0;
+        --s.PlayerCount;
+        ShowCards();
+        ++s.TrickPos;
+        s.PlayerTurn = false;
+        s.HasPlayed = true;
+        s.LastPlayer = kPlayer;
+    }
+    if (ComputerMove())
+        return;
+    EndOfMoveCheck();
+}
+
+void Game::EndOfMoveCheck() {
+    auto& s = m_state;
+    const int n = s.TrickPos - 1;
+    s.PlayerTurn = true;
+    bool due = n >= 2;
+    if (n > 1 && n % 2 == 0 && s.LastPlayer == kComputer) {
+        const Card lead = s.TrickCards[1];
+        bool canTakeBack = false;
+        for (Card c : s.PlayerHand)
+            canTakeBack = canTakeBack || TakesLead(c, lead);
+        if (TakesLead(LastTrickCard(), lead) && canTakeBack) {
+            due = false;
+            SetEndTrick(true);
+        }
+    }
+    if (n % 2 == 1)
+        due = false;
+    if (due)
+        decide();
+}
+
+Card Game::LastTrickCard() const {
+    for (int i = kTrickSize; i >= 1; --i) {
+        if (m_state.TrickCards[i] != 0)
+            return m_state.TrickCards[i];
+    }
+    return 0;
+}
+
+void Game::decide() {
+    auto& s = m_state;
+    s.CanClick = false;
+    SetEndTrick(false);
+
+    m_winner = TakesLead(LastTrickCard(), s.TrickCards[1]) ? s.LastPlayer : OtherSeat(s.LastPlayer);
+    for (int i = 1; i <= kTrickSize; ++i) {
+        if (IsPointCard(s.TrickCards[i]))
+            ++s.Score[m_winner];
+        s.TrickCards[i] = 0;
+    }
+    m_table.SetPicture(kWinnerBox, WinnerPicture(m_winner));
+    s.DrawClicked = false;
+
+    if (s.HasPlayed && s.PlayerCount == 0) {
+        m_wait = Wait::Pause;
+        m_table.StartPause(m_generation);
+        return;
+    }
+    m_wait = Wait::DrawCards;
+    m_table.ShowDrawCards(true);
+}
+
+void Game::PauseElapsed(unsigned token) {
+    if (m_wait != Wait::Pause || token != m_generation)
+        return;
+    m_wait = Wait::None;
+    const auto& s = m_state;
+    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    GameOverTexts texts;
+    texts.name = m_table.PlayerName();
+    texts.playerScore = std::to_string(s.Score[kPlayer]);
+    texts.computerScore = std::to_string(s.Score[kComputer]);
+    if (s.Score[kPlayer] > s.Score[kComputer]) {
+        texts.result = "You win!";
+    } else if (s.Score[kComputer] > s.Score[kPlayer]) {
+        texts.result = "I win!";
+    } else {
+        texts.result = "It's A Tie";
+    }
+    // The front end may run the dialog modally from here; nothing follows it.
+    m_table.ShowGameOver(texts);
+}
+
+void Game::DrawCards() {
+    auto& s = m_state;
+    s.DrawClicked = true;
+    if (m_wait != Wait::DrawCards)
+        return;
+    m_wait = Wait::None;
+    m_table.ShowDrawCards(false);
+    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    GetCards();
+    s.PlayerTurn = m_winner == kPlayer;
+    ShowCards();
+    s.TrickPos = 1;
+    s.CanClick = true;
+    if (m_winner == kComputer)
+        Play();
+}
+
+void Game::ShowCards() {
+    const auto& s = m_state;
+    for (int k = 1; k <= kHandSize; ++k) {
+        m_table.SetPicture(CompBox(k), s.CompCount >= k ? s.BackFile : FacePicture(0));
+    }
+    for (int i = 1; i <= kHandSize; ++i)
+        m_table.SetPicture(PlayerBox(i), FacePicture(s.PlayerHand[i]));
+    for (int i = 1; i <= kTrickSize; ++i)
+        m_table.SetPicture(TrickBox(i), FacePicture(s.TrickCards[i]));
+}
+
+void Game::SetEndTrick(bool shown) {
+    m_endTrickOffered = shown;
+    m_table.ShowEndTrick(shown);
+}
+
+}  // namespace tarvel
