@@ -1,0 +1,77 @@
+// The help window: a fixed top-level window holding the built-in help document.
+#include "help_window.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWidget>
+
+#if __has_include("rtf/rtf_reader.h")
+#include "rtf/rtf_reader.h"
+#define TARVEL_HAVE_RTF 1
+#endif
+
+namespace {
+
+class HelpWindow;
+QPointer<HelpWindow> s_window;
+
+class HelpWindow : public QWidget {
+  public:
+    HelpWindow()
+        : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint) {
+        setObjectName(QStringLiteral("Help"));
+        setWindowTitle(QStringLiteral("Help"));
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/help-32.png"), QSize(32, 32));
+        icon.addFile(QStringLiteral(":/icons/help-16.png"), QSize(16, 16));
+        setWindowIcon(icon);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFixedSize(602, 425);
+        move(127, 161);
+
+        auto* view = new QTextBrowser(this);
+        view->setObjectName(QStringLiteral("RichTextBox1"));
+        view->setGeometry(0, 0, 601, 425);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setOpenLinks(false);
+        QFile file(QStringLiteral(":/help.rtf"));
+        if (file.open(QIODevice::ReadOnly)) {
+#ifdef TARVEL_HAVE_RTF
+            tarvel::readRtf(file.readAll(), *view->document());
+#else
+            view->setPlainText(QString::fromLatin1(file.readAll()));
+#endif
+        }
+        view->setFocus();
+    }
+
+  protected:
+    // Forget the window as soon as it closes: its deletion is deferred, and a show in between
+    // must build a fresh window rather than revive the one about to go.
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        if (event->isAccepted() && s_window == this)
+            s_window.clear();
+    }
+};
+
+}  // namespace
+
+void showHelpWindow() {
+    if (!s_window)
+        s_window = new HelpWindow;
+    s_window->show();
+    s_window->raise();
+    s_window->activateWindow();
+}
+
+QWidget* helpWindow() {
+    return s_window;
+}
