@@ -1,6 +1,7 @@
 // Dealing, refilling, playing a card and ending a trick.
 #include "game.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chance.h"
@@ -19,7 +20,8 @@ constexpr int OtherSeat(int seat) {
 int Game::GetRand(int high, int low) {
     m_chance.Stir();
     const double r = m_chance.Uniform();
-    return static_cast<int>((high - low + 1) * r + low);
+    // For r within a rounding step of 0 the sum rounds to low itself; the bounds stay excluded.
+    return std::clamp(static_cast<int>((high - low + 1) * r + low), high + 1, low - 1);
 }
 
 void Game::StartGame() {
