@@ -1,0 +1,154 @@
+// GetRand: its mapping of a draw to a whole number, and the clock-stirred default source.
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chance.h"
+#include "game.h"
+#include "recording_table.h"
+#include "scripted_chance.h"
+
+namespace tarvel {
+namespace {
+
+struct Bounds {
+    int high;
+    int low;
+};
+
+// Every call the game makes.
+const Bounds kCalls[] = {{0, 33}, {0, 5}, {0, 3}, {33, 37}};
+
+std::string Name(const Bounds& b) {
+    return "GetRand" + std::to_string(b.high) + "To" + std::to_string(b.low);
+}
+
+TEST(GetRand, MapsTheDrawAsTheRulesSay) {
+    test::RecordingTable table;
+    test::ScriptedChance chance;
+    Game game(table, chance);
+    // int((high - low + 1) * r + low): a small r gives the top value.
+    chance.PushUniform(0.3).PushUniform(0.7).PushUniform(0.5).PushUniform(0.01).PushUniform(0.99);
+    EXPECT_EQ(game.GetRand(0, 3), 2);
+    EXPECT_EQ(game.GetRand(0, 3), 1);
+    EXPECT_EQ(game.GetRand(33, 37), 35);
+    EXPECT_EQ(game.GetRand(0, 33), 32);
+    EXPECT_EQ(game.GetRand(0, 33), 1);
+    EXPECT_EQ(chance.Stirs(), 5) << "the time is stirred in before every draw";
+}
+
+TEST(GetRand, ScriptedValuesComeBackForEveryCall) {
+    test::RecordingTable table;
+    test::ScriptedChance chance;
+    Game game(table, chance);
+    for (const Bounds& b : kCalls) {
+        for (int v = b.high + 1; v < b.low; ++v) {
+            chance.Push(b.high, b.low, v);
+            EXPECT_EQ(game.GetRand(b.high, b.low), v) << Name(b);
+        }
+    }
+    EXPECT_FALSE(chance.Exhausted());
+}
+
+TEST(GetRand, ExtremeDrawsStayStrictlyInsideTheBounds) {
+    // The open interval's very ends: rounding must not turn them into a bound.
+    const double extremes[] = {std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(), 0x1.0p-54,
+                               std::nextafter(1.0, 0.0)};
+    for (const Bounds& b : kCalls) {
+        for (double r : extremes) {
+            test::RecordingTable table;
+            test::ScriptedChance chance;
+            Game game(table, chance);
+            chance.PushUniform(r);
+            const int v = game.GetRand(b.high, b.low);
+            EXPECT_GT(v, b.high) << Name(b) << " r = " << r;
+            EXPECT_LT(v, b.low) << Name(b) << " r = " << r;
+        }
+    }
+}
+
+enum class ClockKind { Real, Frozen };
+
+class DefaultChance : public ::testing::TestWithParam<std::tuple<ClockKind, Bounds>> {};
+
+// Many draws through the default source: never a bound, every value about equally often. A
+// frozen clock shows that stirring the same instant again does not reset the generator.
+TEST_P(DefaultChance, DrawsAreInsideTheBoundsAndRoughlyUniform) {
+    const auto [kind, b] = GetParam();
+    ClockStirredChance chance = kind == ClockKind::Real
+                                    ? ClockStirredChance()
+                                    : ClockStirredChance([] { return 43200.125; });
+    test::RecordingTable table;
+    Game game(table, chance);
+    const int values = b.low - b.high - 1;
+    constexpr int kPerValue = 10000;
+    std::map<int, int> counts;
+    for (int i = 0; i < values * kPerValue; ++i)
+        ++counts[game.GetRand(b.high, b.low)];
+    EXPECT_EQ(counts.begin()->first, b.high + 1);
+    EXPECT_EQ(counts.rbegin()->first, b.low - 1);
+    EXPECT_EQ(static_cast<int>(counts.size()), values);
+    for (const auto& [value, count] : counts) {
+        // About ten standard deviations wide: loose enough never to fail by chance.
+        EXPECT_NEAR(count, kPerValue, kPerValue / 10) << "value " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, DefaultChance,
+                         ::testing::Combine(::testing::Values(ClockKind::Real, ClockKind::Frozen),
+                                            ::testing::ValuesIn(kCalls)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == ClockKind::Real
+                                                    ? "RealClock"
+                                                    : "FrozenClock") +
+                                    Name(std::get<1>(info.param));
+                         });
+
+TEST(ClockStirredChance, StirsTheClockOnEveryDrawAndKeepsMoving) {
+    int reads = 0;
+    ClockStirredChance chance([&reads] {
+        ++reads;
+        return 1000.5;
+    });
+    test::RecordingTable table;
+    Game game(table, chance);
+    std::set<int> seen;
+    int previous = game.GetRand(0, 33);
+    int repeats = 0;
+    for (int i = 0; i < 999; ++i) {
+        const int v = game.GetRand(0, 33);
+        repeats += v == previous;
+        previous = v;
+        seen.insert(v);
+    }
+    EXPECT_EQ(reads, 1000) << "GetRand reads the clock once per call";
+    EXPECT_EQ(seen.size(), 32u);
+    EXPECT_LT(repeats, 100) << "about 1 in 32 draws repeats the one before";
+}
+
+TEST(ClockStirredChance, UniformStaysInsideTheOpenInterval) {
+    ClockStirredChance chance([] { return 0.0; });
+    double lowest = 1;
+    double highest = 0;
+    double previous = -1;
+    for (int i = 0; i < 100000; ++i) {
+        chance.Stir();
+        const double u = chance.Uniform();
+        ASSERT_NE(u, previous) << "two stirs of the same instant gave the same draw";
+        previous = u;
+        lowest = std::min(lowest, u);
+        highest = std::max(highest, u);
+    }
+    EXPECT_GT(lowest, 0.0);
+    EXPECT_LT(highest, 1.0);
+    EXPECT_LT(lowest, 0.001);
+    EXPECT_GT(highest, 0.999);
+}
+
+}  // namespace
+}  // namespace tarvel
