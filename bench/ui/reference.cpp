@@ -1,0 +1,69 @@
+// A bare Qt Widgets program shaped like Tarvel's start-up, the yardstick for its timings:
+// a modal name dialog, then a 579 x 418 table window with a menu bar and 17 picture labels.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pictures of a freshly dealt table, read from the working directory as Tarvel reads them.
+QString pictureFor(int box) {
+    if (box <= 4)
+        return QStringLiteral("B 34.dat");
+    if (box <= 8)
+        return QStringLiteral("C %1.dat").arg(box - 4);
+    return QStringLiteral("C 0.dat");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    QMainWindow table;
+    table.setWindowTitle(QStringLiteral("Reference"));
+    QMenu* game = table.menuBar()->addMenu(QStringLiteral("&Game"));
+    game->addAction(QStringLiteral("&New Game"));
+    game->addSeparator();
+    game->addAction(QStringLiteral("&Exit"), &table, &QWidget::close);
+    QMenu* help = table.menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("H&elp"))->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About"));
+    auto* felt = new QWidget;
+    felt->setFixedSize(579, 418);
+    felt->setAutoFillBackground(true);
+    felt->setPalette(QColor(0, 128, 0));
+    table.setCentralWidget(felt);
+    QList<QLabel*> boxes;
+    for (int i = 0; i < 17; ++i) {
+        auto* box = new QLabel(felt);
+        box->setGeometry(8 + (i % 7) * 80, 8 + (i / 7) * 104, 73, 97);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        boxes.append(box);
+    }
+
+    QDialog welcome;
+    welcome.setWindowTitle(QStringLiteral("Reference"));
+    auto* layout = new QVBoxLayout(&welcome);
+    layout->addWidget(new QLabel(QStringLiteral("What is your name?")));
+    auto* name = new QLineEdit;
+    layout->addWidget(name);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &welcome, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &welcome, &QDialog::reject);
+    if (welcome.exec() != QDialog::Accepted)
+        return 0;
+
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes[i]->setPixmap(QPixmap(pictureFor(i + 1)));
+    table.show();
+    return app.exec();
+}
