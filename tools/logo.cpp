@@ -1,0 +1,64 @@
+// The About box's logo: "Tarvel" in blue block letters across a red diamond, with white
+// shadows, on black, in hard-edged pixels of four colours.
+#include "draw.h"
+#include "glyphs.h"
+#include "style.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace tarvel::draw {
+namespace {
+
+constexpr int kLogoSize = 250;
+constexpr QPointF kEmblemCentre{125, 114};
+constexpr qreal kEmblemHalfWidth = 96;
+constexpr qreal kEmblemHalfHeight = 75;
+constexpr QPointF kEmblemShadow{6, 6};
+constexpr qreal kLetterHeight = 65.5;
+constexpr qreal kLetterLeft = 24.5;
+constexpr QPointF kLetterShadow{4, 4};
+
+// The standard 16-colour palette; the logo uses its black, red, blue and white.
+const std::vector<QRgb>& logoPalette() {
+    static const std::vector<QRgb> palette{
+        style::kLogoBlack,   qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), style::kLogoRed,   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        style::kLogoBlue,    qRgb(255, 0, 255), qRgb(0, 255, 255), style::kLogoWhite};
+    return palette;
+}
+
+QPainterPath emblem(QPointF offset) {
+    // A diamond with gently hollowed sides, like the suit sign.
+    const QPointF c = kEmblemCentre + offset;
+    const qreal w = kEmblemHalfWidth, h = kEmblemHalfHeight;
+    QPainterPath d;
+    d.moveTo(c + QPointF(0, -h));
+    d.quadTo(c + QPointF(w * 0.3, -h * 0.3), c + QPointF(w, 0));
+    d.quadTo(c + QPointF(w * 0.3, h * 0.3), c + QPointF(0, h));
+    d.quadTo(c + QPointF(-w * 0.3, h * 0.3), c + QPointF(-w, 0));
+    d.quadTo(c + QPointF(-w * 0.3, -h * 0.3), c + QPointF(0, -h));
+    d.closeSubpath();
+    return d;
+}
+
+}  // namespace
+
+QImage logo() {
+    QImage image(kLogoSize, kLogoSize, QImage::Format_RGB32);
+    image.fill(QColor(style::kLogoBlack));
+    QPainter p(&image);
+    // No smoothing: the logo holds only its four colours.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(emblem(kEmblemShadow), QColor(style::kLogoWhite));
+    p.fillPath(emblem({0, 0}), QColor(style::kLogoRed));
+    const QPointF letters(kLetterLeft, kEmblemCentre.y() - kLetterHeight / 2);
+    p.fillPath(blockWord(u"Tarvel", letters + kLetterShadow, kLetterHeight),
+               QColor(style::kLogoWhite));
+    p.fillPath(blockWord(u"Tarvel", letters, kLetterHeight), QColor(style::kLogoBlue));
+    p.end();
+    return quantise(image, logoPalette());
+}
+
+}  // namespace tarvel::draw

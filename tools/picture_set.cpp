@@ -1,0 +1,155 @@
+// Which file holds which drawing, and the write, check and contact-sheet operations over them.
+#include "picture_set.h"
+#include "bmp4.h"
+#include "draw.h"
+#include "style.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace tarvel::draw {
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The table pictures at one scale, under `folder` ("" or "2x/").
+void addTablePictures(std::vector<Picture>& set, const QString& folder, qreal scale) {
+    const QSize card = style::kCardSize * scale;
+    set.push_back({folder + "C 0.dat", card, [scale] { return blank(scale); }});
+    for (int n = 1; n <= 32; ++n)
+        set.push_back(
+            {folder + QString("C %1.dat").arg(n), card, [n, scale] { return face(n, scale); }});
+    for (int n = 34; n <= 36; ++n)
+        set.push_back(
+            {folder + QString("B %1.dat").arg(n), card, [n, scale] { return back(n, scale); }});
+    const QSize box = style::kWinnerBoxSize * scale;
+    for (int n = 1; n <= 2; ++n)
+        set.push_back(
+            {folder + QString("%1.dat").arg(n), box, [n, scale] { return winnerArrow(n, scale); }});
+}
+
+QImage comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+std::vector<Picture> pictureSet() {
+    std::vector<Picture> set;
+    addTablePictures(set, "", 1.0);
+    addTablePictures(set, "2x/", style::kHighDensityScale);
+    for (int s : kIconSizes)
+        set.push_back({QString("icons/hicolor/%1x%1/apps/tarvel.png").arg(s), QSize(s, s),
+                       [s] { return programIcon(s); }});
+    for (int s : {16, 32})
+        set.push_back(
+            {QString("icons/help-%1.png").arg(s), QSize(s, s), [s] { return helpIcon(s); }});
+    set.push_back({"logo.bmp", QSize(250, 250), [] { return logo(); }, true});
+    return set;
+}
+
+QByteArray encode(const Picture& picture, const QImage& image) {
+    if (picture.bitmap)
+        return encodeBmp4(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool writeAll(const QString& assetsDir, QTextStream& log) {
+    bool ok = true;
+    for (const Picture& picture : pictureSet()) {
+        const QString path = QDir(assetsDir).filePath(picture.path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(encode(picture, picture.draw())) < 0 ||
+            !file.commit()) {
+            log << "cannot write " << path << ": " << file.errorString() << Qt::endl;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int checkAll(const QString& assetsDir, QTextStream& log) {
+    int failures = 0;
+    int checked = 0;
+    for (const Picture& picture : pictureSet()) {
+        const QString path = QDir(assetsDir).filePath(picture.path);
+        const auto fail = [&](const QString& why) {
+            log << "FAIL " << picture.path << ": " << why << Qt::endl;
+            ++failures;
+        };
+        ++checked;
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format();
+        const QImage stored = reader.read();
+        if (stored.isNull()) {
+            fail("does not decode (" + reader.errorString() + ")");
+            continue;
+        }
+        const QByteArray wanted = picture.bitmap ? "bmp" : "png";
+        if (format != wanted) {
+            fail("holds " + QString(format) + ", not " + wanted);
+            continue;
+        }
+        if (stored.size() != picture.size) {
+            fail(QString("is %1 x %2, not %3 x %4")
+                     .arg(stored.width())
+                     .arg(stored.height())
+                     .arg(picture.size.width())
+                     .arg(picture.size.height()));
+            continue;
+        }
+        const QImage drawn = picture.draw();
+        if (picture.bitmap) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != encode(picture, drawn))
+                fail("differs byte for byte from what the tool draws now");
+            continue;
+        }
+        const QImage a = comparable(stored), b = comparable(drawn);
+        if (a != b) {
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    differing += a.pixel(x, y) != b.pixel(x, y);
+            fail(QString("%1 pixels differ from what the tool draws now").arg(differing));
+        }
+    }
+    log << checked - failures << " of " << checked << " pictures match the drawing" << Qt::endl;
+    return failures;
+}
+
+QImage contactSheet(qreal scale) {
+    const QSize card = style::kCardSize * scale;
+    const int gap = qRound(8 * scale);
+    QImage sheet(8 * card.width() + 9 * gap, 5 * card.height() + 6 * gap, QImage::Format_RGB32);
+    sheet.fill(QColor(style::kTable));
+    QPainter p(&sheet);
+    const auto put = [&](int column, int row, const QImage& image) {
+        p.drawImage(gap + column * (card.width() + gap), gap + row * (card.height() + gap), image);
+    };
+    for (int n = 1; n <= 32; ++n)
+        put((n - 1) % 8, (n - 1) / 8, face(n, scale));
+    put(0, 4, blank(scale));
+    for (int n = 34; n <= 36; ++n)
+        put(n - 33, 4, back(n, scale));
+    put(5, 4, winnerArrow(2, scale));
+    put(6, 4, winnerArrow(1, scale));
+    // The blank is table green on table green: outline it so it can be found.
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.drawRect(gap - 1, 4 * (card.height() + gap) + gap - 1, card.width() + 1, card.height() + 1);
+    p.end();
+    return sheet;
+}
+
+}  // namespace tarvel::draw
