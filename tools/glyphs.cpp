@@ -4,6 +4,8 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <cmath>
+
 namespace tarvel::draw {
 namespace {
 
@@ -245,13 +247,18 @@ QPainterPath blockWord(QStringView word, QPointF topLeft, qreal height, qreal* a
 }
 
 QPainterPath letterI(QPointF centre, qreal height) {
-    // Dot of 0.22 height, a gap, then a stem with a short foot serif.
-    const qreal w = height * 0.2;
+    // Stem, serifs and dot sit on whole pixels so that small icons stay sharp.
+    const qreal w = qMax(2.0, std::round(height * 0.19));
+    const qreal left = std::round(centre.x() - w / 2);
+    const qreal foot = std::round(centre.y() + height * 0.5);
+    const qreal top = std::round(centre.y() - height * 0.15);
+    const qreal serif = qMax(1.0, std::round(w * 0.5));
     QPainterPath p;
-    p.addEllipse(QPointF(centre.x(), centre.y() - height * 0.39), height * 0.12, height * 0.12);
-    p.addRect(QRectF(centre.x() - w / 2, centre.y() - height * 0.15, w, height * 0.65));
-    p.addRect(QRectF(centre.x() - w * 1.15, centre.y() - height * 0.15, w * 1.1, w * 0.6));
-    p.addRect(QRectF(centre.x() - w * 1.2, centre.y() + height * 0.5 - w * 0.6, w * 2.4, w * 0.6));
+    p.addRect(QRectF(left, top, w, foot - top));
+    p.addRect(QRectF(left - serif, top, serif, serif));
+    p.addRect(QRectF(left - serif, foot - serif, w + 2 * serif, serif));
+    const qreal dot = w * 0.72;
+    p.addEllipse(QPointF(left + w / 2, top - dot - qMax(1.0, std::round(height * 0.08))), dot, dot);
     p.setFillRule(Qt::WindingFill);
     return p.simplified();
 }

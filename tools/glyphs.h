@@ -19,7 +19,8 @@ QPainterPath rankIndex(int position, QPointF centre, qreal height);
 // `height` tall, starting at `topLeft`. `advance` receives the width taken.
 QPainterPath blockWord(QStringView word, QPointF topLeft, qreal height, qreal* advance = nullptr);
 
-// A lower-case i with a round dot, `height` tall from dot to foot, centred on `centre`.
+// A lower-case i with a round dot, about `height` tall, centred on `centre`, with its
+// straight edges on whole pixels.
 QPainterPath letterI(QPointF centre, qreal height);
 
 }  // namespace tarvel::draw

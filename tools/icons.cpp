@@ -63,23 +63,24 @@ void drawIconCard(QPainter& p, const IconCard& c, const IconLayout& l) {
 }
 
 // Palettes: entry 0 is the transparent colour.
+// The inks of the program's icon and the in-between shades its smoothed edges need.
 const std::vector<QRgb>& programPalette() {
     static const std::vector<QRgb> palette{kClear,
                                            style::kTable,
-                                           qRgb(0, 92, 0),
+                                           style::kIconTableEdge,
                                            qRgb(64, 160, 64),
+                                           qRgb(60, 110, 60),
+                                           qRgb(160, 200, 160),
                                            style::kCardWhite,
                                            qRgb(200, 200, 200),
                                            qRgb(140, 140, 140),
+                                           qRgb(110, 110, 110),
                                            style::kCardBorder,
+                                           qRgb(40, 40, 40),
                                            style::kBlackInk,
                                            style::kRedInk,
                                            qRgb(120, 10, 20),
-                                           qRgb(236, 140, 140),
-                                           qRgb(110, 110, 110),
-                                           qRgb(60, 110, 60),
-                                           qRgb(160, 200, 160),
-                                           qRgb(40, 40, 40)};
+                                           qRgb(236, 140, 140)};
     return palette;
 }
 
@@ -87,16 +88,14 @@ const std::vector<QRgb>& helpPalette() {
     static std::vector<QRgb> palette;
     if (palette.empty()) {
         palette.push_back(kClear);
-        // Steps from the disc's blue to white, for the letter's smoothed edges.
+        // Fifteen steps from the disc's blue to white, for the letter's smoothed edges.
         const QColor blue(style::kHelpBlue);
-        for (int i = 0; i <= 12; ++i) {
-            const qreal f = i / 12.0;
+        for (int i = 0; i <= 14; ++i) {
+            const qreal f = i / 14.0;
             palette.push_back(qRgb(qRound(blue.red() + (255 - blue.red()) * f),
                                    qRound(blue.green() + (255 - blue.green()) * f),
                                    qRound(blue.blue() + (255 - blue.blue()) * f)));
         }
-        palette.push_back(qRgb(8, 20, 80));
-        palette.push_back(qRgb(60, 90, 190));
     }
     return palette;
 }
@@ -145,7 +144,7 @@ QImage programIcon(int size) {
     QPainterPath table;
     table.addRoundedRect(l.table, l.tableRadius, l.tableRadius);
     p.fillPath(table, QColor(style::kTable));
-    strokeAsFill(p, table, QColor(0, 92, 0), l.tableEdge);
+    strokeAsFill(p, table, QColor(style::kIconTableEdge), l.tableEdge);
     for (const IconCard& card : l.cards)
         drawIconCard(p, card, l);
     p.end();

@@ -122,7 +122,9 @@ int checkAll(const QString& assetsDir, QTextStream& log) {
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x)
                     differing += a.pixel(x, y) != b.pixel(x, y);
-            fail(QString("%1 pixels differ from what the tool draws now").arg(differing));
+            fail(QString("%1 of %2 pixels differ from what the tool draws now")
+                     .arg(differing)
+                     .arg(a.width() * a.height()));
         }
     }
     log << checked - failures << " of " << checked << " pictures match the drawing" << Qt::endl;

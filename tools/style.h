@@ -49,6 +49,7 @@ inline constexpr QRgb kPlayerArrowEdge = qRgb(80, 50, 0);
 inline constexpr QRgb kComputerArrow = qRgb(230, 32, 32);
 inline constexpr QRgb kComputerArrowEdge = qRgb(255, 255, 255);
 
+inline constexpr QRgb kIconTableEdge = qRgb(0, 92, 0);
 inline constexpr QRgb kHelpBlue = qRgb(16, 40, 136);
 
 // The logo may use only these four colours.
