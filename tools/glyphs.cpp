@@ -147,47 +147,48 @@ QPainterPath stroked(const QPainterPath& centreLine, qreal width, Qt::PenCapStyl
     return s.createStroke(centreLine).simplified();
 }
 
-// Block letters: straight centre lines in a box 10 units tall; lower case starts at 3.6.
-constexpr qreal kBlockStroke = 2.6;
-constexpr qreal kXTop = 3.6;
-constexpr qreal kXMid = 6.8;
+// Block letters: straight centre lines in a box 10 units tall; lower case starts at kXTop.
+constexpr qreal kBlockStroke = 2.0;
+constexpr qreal kBlockGap = 2.4;
+constexpr qreal kXTop = 3.2;
+constexpr qreal kXMid = 6.6;
 
 Letter blockLetter(QChar c) {
     QPainterPath p;
     switch (c.unicode()) {
         case 'T':
             p.moveTo(0, 0);
-            p.lineTo(7, 0);
-            p.moveTo(3.5, 0);
-            p.lineTo(3.5, 10);
-            return {p, 7};
+            p.lineTo(7.4, 0);
+            p.moveTo(3.7, 0);
+            p.lineTo(3.7, 10);
+            return {p, 7.4};
         case 'a':
             p.moveTo(0, kXTop);
-            p.lineTo(5, kXTop);
-            p.lineTo(5, 10);
+            p.lineTo(5.4, kXTop);
+            p.lineTo(5.4, 10);
             p.lineTo(0, 10);
             p.lineTo(0, kXMid);
-            p.lineTo(5, kXMid);
-            return {p, 5};
+            p.lineTo(5.4, kXMid);
+            return {p, 5.4};
         case 'r':
             p.moveTo(0, 10);
             p.lineTo(0, kXTop);
-            p.lineTo(4.6, kXTop);
-            p.lineTo(4.6, kXTop + 1.6);
-            return {p, 4.6};
+            p.lineTo(4.8, kXTop);
+            p.lineTo(4.8, kXTop + 1.8);
+            return {p, 4.8};
         case 'v':
             p.moveTo(0, kXTop);
-            p.lineTo(2.6, 10);
-            p.lineTo(5.2, kXTop);
-            return {p, 5.2};
+            p.lineTo(2.9, 10);
+            p.lineTo(5.8, kXTop);
+            return {p, 5.8};
         case 'e':
-            p.moveTo(5, 10);
+            p.moveTo(5.4, 10);
             p.lineTo(0, 10);
             p.lineTo(0, kXTop);
-            p.lineTo(5, kXTop);
-            p.lineTo(5, kXMid);
+            p.lineTo(5.4, kXTop);
+            p.lineTo(5.4, kXMid);
             p.lineTo(0, kXMid);
-            return {p, 5};
+            return {p, 5.4};
         case 'l':
             p.moveTo(0, 0);
             p.lineTo(0, 10);
@@ -227,7 +228,7 @@ QPainterPath rankIndex(int position, QPointF centre, qreal height) {
 
 QPainterPath blockWord(QStringView word, QPointF topLeft, qreal height, qreal* advance) {
     const qreal k = height / (kRankCap + kBlockStroke);
-    const qreal gap = 2.0;
+    const qreal gap = kBlockGap;
     QPainterPath all;
     qreal x = kBlockStroke / 2;
     for (QChar c : word) {

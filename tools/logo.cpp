@@ -15,8 +15,7 @@ constexpr QPointF kEmblemCentre{125, 114};
 constexpr qreal kEmblemHalfWidth = 96;
 constexpr qreal kEmblemHalfHeight = 75;
 constexpr QPointF kEmblemShadow{6, 6};
-constexpr qreal kLetterHeight = 65.5;
-constexpr qreal kLetterLeft = 24.5;
+constexpr qreal kLetterHeight = 54;
 constexpr QPointF kLetterShadow{4, 4};
 
 // The standard 16-colour palette; the logo uses its black, red, blue and white.
@@ -53,7 +52,11 @@ QImage logo() {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillPath(emblem(kEmblemShadow), QColor(style::kLogoWhite));
     p.fillPath(emblem({0, 0}), QColor(style::kLogoRed));
-    const QPointF letters(kLetterLeft, kEmblemCentre.y() - kLetterHeight / 2);
+    // The word is centred on the emblem, shadow included.
+    qreal width = 0;
+    blockWord(u"Tarvel", {0, 0}, kLetterHeight, &width);
+    const QPointF letters(kEmblemCentre.x() - (width + kLetterShadow.x()) / 2,
+                          kEmblemCentre.y() - kLetterHeight / 2);
     p.fillPath(blockWord(u"Tarvel", letters + kLetterShadow, kLetterHeight),
                QColor(style::kLogoWhite));
     p.fillPath(blockWord(u"Tarvel", letters, kLetterHeight), QColor(style::kLogoBlue));
