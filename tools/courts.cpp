@@ -1,5 +1,4 @@
-// Court cards: a framed, double-ended half figure whose headwear, robe and attribute tell
-// jack, queen and king apart.
+// Court cards: a framed, double-ended figure; headwear, robe and attribute tell J, Q, K apart.
 #include "draw.h"
 #include "glyphs.h"
 #include "style.h"

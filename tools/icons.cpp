@@ -1,5 +1,4 @@
-// The program's icon, the help window's icon and the About box's logo, with the 16-colour
-// quantiser they share.
+// The program's icon and the help window's icon, and the 16-colour quantiser.
 #include "draw.h"
 #include "glyphs.h"
 #include "style.h"

@@ -1,5 +1,4 @@
-// The About box's logo: "Tarvel" in blue block letters across a red diamond, with white
-// shadows, on black, in hard-edged pixels of four colours.
+// The About box's logo: blue block letters on a red diamond, white shadows, black ground.
 #include "draw.h"
 #include "glyphs.h"
 #include "style.h"

@@ -1,5 +1,4 @@
-// tarvel-draw: draws Tarvel's pictures, icons and logo, checks the committed ones, and makes a
-// contact sheet of the table pictures.
+// tarvel-draw: draws the pictures, checks the committed ones, and makes a contact sheet.
 #include "picture_set.h"
 
 #include <QCommandLineParser>

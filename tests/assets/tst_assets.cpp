@@ -1,5 +1,4 @@
-// The built-in pictures: present at their names and sizes, drawn as the table expects, and the
-// logo a true 4-bit bitmap.
+// The built-in pictures: present at their names and sizes, and drawn as the table expects.
 #include "bmp4.h"
 
 #include <QFile>
