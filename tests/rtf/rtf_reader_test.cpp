@@ -200,16 +200,18 @@ void RtfReaderTest::colourTable() {
 // paragraph has; the final mark makes no empty paragraph after it.
 void RtfReaderTest::paragraphMarks() {
     QTextDocument document;
-    tarvel::readRtf(R"({\rtf1\fs44\b Title\par\par\b0\fs36 x\par\fs20\par})", document);
+    tarvel::readRtf(R"({\rtf1\fs44\b Title\par\par\b0\fs36 x\fs30\par\fs20\par})", document);
     QCOMPARE(document.blockCount(), 4);
-    const QTextBlock second = document.findBlockByNumber(1);
-    QVERIFY(second.text().isEmpty());
-    QCOMPARE(second.charFormat().fontPointSize(), 22.0);
-    QCOMPARE(second.charFormat().fontWeight(), int(QFont::Bold));
-    const QTextBlock last = document.lastBlock();
-    QVERIFY(last.text().isEmpty());
-    QCOMPARE(last.charFormat().fontPointSize(), 10.0);
-    QCOMPARE(last.charFormat().fontWeight(), int(QFont::Normal));
+    const auto mark = [&](int block) {
+        const QTextCharFormat format = document.findBlockByNumber(block).charFormat();
+        return std::pair(format.fontPointSize(), format.fontWeight() == QFont::Bold);
+    };
+    QCOMPARE(mark(0), std::pair(22.0, true));
+    QVERIFY(document.findBlockByNumber(1).text().isEmpty());
+    QCOMPARE(mark(1), std::pair(22.0, true));
+    QCOMPARE(mark(2), std::pair(15.0, false));
+    QVERIFY(document.lastBlock().text().isEmpty());
+    QCOMPARE(mark(3), std::pair(10.0, false));
 
     tarvel::readRtf(R"({\rtf1 })", document);
     QCOMPARE(document.blockCount(), 1);

@@ -33,7 +33,10 @@ char16_t fromWindows1252(unsigned char byte) {
     return byte;
 }
 
-DocumentBuilder::DocumentBuilder(QTextDocument& document) : m_cursor(&document) {
+DocumentBuilder::DocumentBuilder(QTextDocument& document)
+    : m_cursor(&document),
+      m_markFormat(m_cursor.blockCharFormat()),
+      m_alignment(m_cursor.blockFormat().alignment()) {
     m_cursor.beginEditBlock();
 }
 
@@ -98,16 +101,14 @@ void DocumentBuilder::appendChar(char16_t c) {
 void DocumentBuilder::endParagraph(Qt::Alignment alignment) {
     beginContent();
     flushText();
-    m_cursor.setBlockCharFormat(m_format);
-    applyBlockFormat(alignment);
+    applyBlockFormats(alignment);
     m_blockPending = true;
 }
 
 void DocumentBuilder::finish(Qt::Alignment alignment) {
     flushText();
     if (!m_blockPending) {
-        m_cursor.setBlockCharFormat(m_format);
-        applyBlockFormat(alignment);
+        applyBlockFormats(alignment);
     }
     m_cursor.endEditBlock();
 }
@@ -121,6 +122,8 @@ void DocumentBuilder::beginContent() {
     }
     if (m_blockPending) {
         m_cursor.insertBlock(QTextBlockFormat(), m_format);
+        m_markFormat = m_format;
+        m_alignment = Qt::AlignLeft;
         m_blockPending = false;
     }
 }
@@ -136,11 +139,19 @@ void DocumentBuilder::flushText() {
     }
 }
 
-void DocumentBuilder::applyBlockFormat(Qt::Alignment alignment) {
-    QTextBlockFormat format = m_cursor.blockFormat();
-    if (format.alignment() != alignment) {
+// The paragraph mark takes the character format in force where it stands. Blocks are made
+// with default formats and changed only where they differ: changing formats is what costs
+// most in a QTextDocument.
+void DocumentBuilder::applyBlockFormats(Qt::Alignment alignment) {
+    if (m_format != m_markFormat) {
+        m_cursor.setBlockCharFormat(m_format);
+        m_markFormat = m_format;
+    }
+    if (alignment != m_alignment) {
+        QTextBlockFormat format = m_cursor.blockFormat();
         format.setAlignment(alignment);
         m_cursor.setBlockFormat(format);
+        m_alignment = alignment;
     }
 }
 

@@ -30,11 +30,13 @@ class DocumentBuilder {
   private:
     void beginContent();
     void flushText();
-    void applyBlockFormat(Qt::Alignment alignment);
+    void applyBlockFormats(Qt::Alignment alignment);
 
     QTextCursor m_cursor;
     QTextCharFormat m_format;
-    QString m_text;  // not yet inserted, all in m_format
+    QTextCharFormat m_markFormat;  // the current block's own character format
+    Qt::Alignment m_alignment;     // and its alignment
+    QString m_text;                // not yet inserted, all in m_format
     char16_t m_highSurrogate = 0;
     // A paragraph mark has been read; its block is made only when something follows, so the
     // final \par of a document leaves no empty block behind it.
