@@ -1,0 +1,220 @@
+// The game-over dialog on its own: layout, fonts and colours, its texts, and its one button.
+#include <QLabel>
+#include <QPushButton>
+
+#include "game_over_dialog.h"
+#include "window_test_support.h"
+
+using tarvel::GameOverDialog;
+using tarvel::GameOverTexts;
+
+namespace {
+
+GameOverTexts someTexts() {
+    return {"Ann", "9", "7", "You win!"};
+}
+
+QString labelText(QWidget* dialog, const char* name) {
+    auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+class GameOverTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void texts_data();
+    void texts();
+    void nameIsNeverMarkup();
+    void keys_data();
+    void keys();
+    void onlyTheButtonTakesFocus();
+};
+
+void GameOverTest::window() {
+    QWidget parent;
+    GameOverDialog dialog(someTexts(), &parent);
+    QCOMPARE(dialog.objectName(), QStringLiteral("GameOver"));
+    QCOMPARE(dialog.size(), QSize(402, 250));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.pos(), QPoint(256, 251));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    // A tool window gets no task bar entry of its own.
+    QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(dialog.palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+}
+
+void GameOverTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");  // invalid: the system's window text colour
+    QTest::addColumn<Qt::Alignment>("alignment");
+    const QString serif = QStringLiteral("Times New Roman");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    QTest::newRow("Label1") << "Label1" << QRect(49, 8, 319, 73) << serif << 48.0 << true
+                            << QColor(255, 0, 0) << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("PName") << "PName" << QRect(16, 72, 257, 25) << sans << 18.0 << false
+                           << QColor(0, 0, 192) << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("P1Score") << "P1Score" << QRect(336, 72, 41, 25) << sans << 13.5 << false
+                             << QColor() << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("Label2") << "Label2" << QRect(16, 112, 257, 25) << sans << 18.0 << false
+                            << QColor(0, 0, 192) << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("P2Score") << "P2Score" << QRect(336, 112, 41, 25) << sans << 13.5 << false
+                             << QColor() << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("Label3") << "Label3" << QRect(64, 152, 289, 49) << serif << 36.0 << true
+                            << QColor(0, 128, 0) << Qt::Alignment(Qt::AlignHCenter);
+}
+
+void GameOverTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(Qt::Alignment, alignment);
+    QWidget parent;
+    GameOverDialog dialog(someTexts(), &parent);
+    auto* label = dialog.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), rect);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
+    QVERIFY(!label->font().italic() && !label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(!label->autoFillBackground());
+
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+    QCOMPARE(ok->geometry(), QRect(160, 208, 105, 33));
+    QCOMPARE(ok->font(), QApplication::font());
+}
+
+void GameOverTest::texts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("playerScore");
+    QTest::addColumn<QString>("computerScore");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("player wins") << "Ann"
+                                 << "9"
+                                 << "7"
+                                 << "You win!";
+    QTest::newRow("computer wins") << "Ann"
+                                   << "3"
+                                   << "13"
+                                   << "I win!";
+    QTest::newRow("tie") << "Ann"
+                         << "8"
+                         << "8"
+                         << "It's A Tie";
+    QTest::newRow("none and all") << "Ann"
+                                  << "0"
+                                  << "16"
+                                  << "I win!";
+    QTest::newRow("blanks kept") << "  Bo "
+                                 << "16"
+                                 << "0"
+                                 << "You win!";
+}
+
+void GameOverTest::texts() {
+    QFETCH(QString, name);
+    QFETCH(QString, playerScore);
+    QFETCH(QString, computerScore);
+    QFETCH(QString, result);
+    QWidget parent;
+    GameOverDialog dialog({name.toStdString(), playerScore.toStdString(),
+                           computerScore.toStdString(), result.toStdString()},
+                          &parent);
+    QCOMPARE(labelText(&dialog, "PName"), name);
+    QCOMPARE(labelText(&dialog, "P1Score"), playerScore);
+    QCOMPARE(labelText(&dialog, "P2Score"), computerScore);
+    QCOMPARE(labelText(&dialog, "Label3"), result);
+    QCOMPARE(labelText(&dialog, "Label1"), QStringLiteral("Game Over"));
+    QCOMPARE(labelText(&dialog, "Label2"), QStringLiteral("Computer Player"));
+}
+
+// A name that looks like markup is drawn as its characters: no bold, no picture loaded.
+void GameOverTest::nameIsNeverMarkup() {
+    QTemporaryDir dir;
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString picture = dir.filePath(QStringLiteral("red.png"));
+    QVERIFY(red.save(picture));
+    const QString name = QStringLiteral("<b>x</b><img src=\"%1\">").arg(picture);
+
+    QWidget parent;
+    GameOverDialog dialog({name.toStdString(), "1", "2", "I win!"}, &parent);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("PName"));
+    QCOMPARE(label->text(), name);
+    const QImage shown = label->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(shown.pixelColor(x, y) != QColor(Qt::red), "the picture was loaded");
+    }
+}
+
+void GameOverTest::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << true;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("O alone") << int(Qt::Key_O) << 0 << false;
+}
+
+void GameOverTest::keys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QWidget parent;
+    parent.show();
+    auto* dialog = new GameOverDialog(someTexts(), &parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QPointer<GameOverDialog> watch(dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (closes) {
+        // An access key clicks its button after a short press animation.
+        QTRY_VERIFY(watch.isNull());  // closed and destroyed
+    } else {
+        QTest::qWait(300);
+        QVERIFY(!watch.isNull());
+        QVERIFY(watch->isVisible());
+        delete watch;
+    }
+}
+
+void GameOverTest::onlyTheButtonTakesFocus() {
+    QWidget parent;
+    GameOverDialog dialog(someTexts(), &parent);
+    QStringList focusable;
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus)
+            focusable << child->objectName();
+    }
+    QCOMPARE(focusable, QStringList{QStringLiteral("Command1")});
+}
+
+TARVEL_UI_TEST_MAIN(GameOverTest)
+#include "tst_game_over.moc"

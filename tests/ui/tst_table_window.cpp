@@ -1,0 +1,594 @@
+// The table window: layout, menus, what the game shows on it, and whole games played by clicks.
+#include <QAccessible>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <random>
+
+#include "card_names.h"
+#include "game_over_dialog.h"
+#include "help_window.h"
+#include "picture_box.h"
+#include "table_window.h"
+#include "window_test_support.h"
+
+using tarvel::PictureBox;
+using tarvel::PictureLoader;
+using tarvel::TableWindow;
+using tarvel::Wait;
+using tarvel::testing::SeededChance;
+
+namespace {
+
+// Pictures from the built-in set only, so no file in the test's directory plays a part.
+PictureLoader builtInPictures() {
+    return PictureLoader(QStringList{});
+}
+
+QPushButton* button(const TableWindow& window, const char* name) {
+    return window.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString file(const TableWindow& window, int box) {
+    return window.pictureBox(box)->file();
+}
+
+QString face(int card) {
+    return QString::fromStdString(tarvel::FacePicture(card));
+}
+
+QTimer* pauseTimer(const TableWindow& window) {
+    return window.findChild<QTimer*>(QStringLiteral("PauseTimer"));
+}
+
+// A table with a game of the given seed dealt, on screen.
+struct Dealt {
+    explicit Dealt(unsigned seed) : chance(seed), window(chance, builtInPictures()) {
+        window.setPlayerName(QStringLiteral("Ann"));
+        window.game().StartGame();
+        window.show();
+    }
+    SeededChance chance;
+    TableWindow window;
+};
+
+}  // namespace
+
+class TableWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void window();
+    void geometry_data();
+    void geometry();
+    void labels();
+    void menus();
+    void f1OpensHelp();
+    void startsEmpty();
+    void showsTheDeal();
+    void computersBoxesNeverHideABack_data();
+    void computersBoxesNeverHideABack();
+    void accessibleNames();
+    void cardNames_data();
+    void cardNames();
+    void handClicksReachTheGameOnlyWhileAllowed();
+    void otherBoxesIgnoreClicks();
+    void wholeGames_data();
+    void wholeGames();
+    void newGameAbandonsTheDrawCardsWait();
+    void closingDuringThePauseEndsTheGame();
+    void nameIsShownLiterally_data();
+    void nameIsShownLiterally();
+};
+
+void TableWindowTest::window() {
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.objectName(), QStringLiteral("Tarvel"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
+    QCOMPARE(window.pos(), QPoint(163, 155));
+    QCOMPARE(window.centralWidget()->size(), QSize(579, 418));
+    // The client area below the menu bar is the table, and the window cannot change size.
+    QCOMPARE(window.height(), window.menuBar()->height() + 418);
+    QCOMPARE(window.width(), 579);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!window.windowIcon().isNull());
+    const QImage table = window.centralWidget()->grab().toImage();
+    QCOMPARE(table.pixelColor(300, 40), QColor(0, 128, 0));
+    QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
+}
+
+void TableWindowTest::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const auto row = [](const char* name, QRect rect) { QTest::newRow(name) << name << rect; };
+    row("Picture1", {496, 32, 73, 97});
+    row("Picture2", {456, 32, 73, 97});
+    row("Picture3", {416, 32, 73, 97});
+    row("Picture4", {368, 32, 73, 97});
+    // Player slot i at 2880 + 1320 (i - 1) twips, top 4560.
+    for (int i = 1; i <= 4; ++i) {
+        const QByteArray name = "Picture" + QByteArray::number(4 + i);
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << QRect((2880 + 1320 * (i - 1)) / 15, 4560 / 15, 73, 97);
+    }
+    // Trick card k in column (k - 1) mod 4 and row (k - 1) div 4.
+    for (int k = 1; k <= 8; ++k) {
+        const QByteArray name = "Picture" + QByteArray::number(8 + k);
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << QRect(1320 * ((k - 1) % 4) / 15, (1320 + 1680 * ((k - 1) / 4)) / 15,
+                                     73, 97);
+    }
+    row("Picture17", {8, 8, 73, 65});
+    row("Command1", {8, 312, 73, 33});
+    row("Command2", {96, 312, 73, 33});
+    row("PlayerName", {0, 368, 177, 33});
+    row("Label5", {408, 8, 161, 25});
+}
+
+void TableWindowTest::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    QWidget* widget = window.centralWidget()->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), window.centralWidget());
+    QCOMPARE(widget->geometry(), rect);
+}
+
+void TableWindowTest::labels() {
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    auto* heading = window.findChild<QLabel*>(QStringLiteral("Label5"));
+    auto* name = window.findChild<QLabel*>(QStringLiteral("PlayerName"));
+    QCOMPARE(heading->text(), QStringLiteral("Computer Player"));
+    QCOMPARE(name->text(), QString());
+    for (QLabel* label : {heading, name}) {
+        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->font().pointSizeF(), 13.5);
+        QVERIFY(label->font().bold());
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(name->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(button(window, "Command1")->text(), QStringLiteral("&End Trick"));
+    QCOMPARE(button(window, "Command2")->text(), QStringLiteral("&Draw Cards"));
+}
+
+void TableWindowTest::menus() {
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    QStringList seen;
+    for (QAction* top : window.menuBar()->actions()) {
+        seen << top->menu()->objectName() + '=' + top->text();
+        for (QAction* item : top->menu()->actions()) {
+            QVERIFY(item->isEnabled() && item->isVisible() && !item->isCheckable());
+            seen << (item->isSeparator() ? QStringLiteral("-")
+                                         : item->objectName() + '=' + item->text() + ' ' +
+                                               item->shortcut().toString());
+        }
+    }
+    const QStringList expected{"GameMenu=&Game", "NewGame=&New Game ", "-", "Exit=&Exit ",
+                               "HelpMenu=&Help", "Topics=H&elp F1",    "-", "About=&About "};
+    QCOMPARE(seen, expected);
+}
+
+void TableWindowTest::f1OpensHelp() {
+    Dealt table(1);
+    QVERIFY(QTest::qWaitForWindowActive(&table.window));
+    QVERIFY(!helpWindow());
+    QTest::keyClick(&table.window, Qt::Key_F1);
+    QWidget* help = helpWindow();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    // Asking again brings the same window forward.
+    table.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table.window));
+    QTest::keyClick(&table.window, Qt::Key_F1);
+    QCOMPARE(helpWindow(), help);
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!helpWindow());
+}
+
+void TableWindowTest::startsEmpty() {
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    for (const char* name : {"Command1", "Command2"}) {
+        QVERIFY(!button(window, name)->isEnabled());
+        QVERIFY(button(window, name)->isHidden());
+    }
+    for (int box = 1; box <= 17; ++box) {
+        QVERIFY(file(window, box).isEmpty());
+        QVERIFY(window.pictureBox(box)->pixmap().isNull());
+    }
+}
+
+// Every box shows the picture of what the state holds, at its own size from the top left.
+void TableWindowTest::showsTheDeal() {
+    Dealt table(7);
+    const auto& state = table.window.game().State();
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(file(table.window, tarvel::CompBox(k)),
+                 state.CompCount >= k ? QString::fromStdString(state.BackFile) : face(0));
+    }
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(file(table.window, tarvel::PlayerBox(i)), face(state.PlayerHand[i]));
+    for (int k = 1; k <= 8; ++k)
+        QCOMPARE(file(table.window, tarvel::TrickBox(k)), face(state.TrickCards[k]));
+    QCOMPARE(file(table.window, tarvel::kWinnerBox), face(0));
+
+    PictureBox* slot1 = table.window.pictureBox(tarvel::PlayerBox(1));
+    const QImage expected = QImage(QStringLiteral(":/") + face(state.PlayerHand[1]))
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = slot1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(73, 97));
+    QCOMPARE(shown.copy(0, 0, expected.width(), expected.height()), expected);
+}
+
+void TableWindowTest::computersBoxesNeverHideABack_data() {
+    QTest::addColumn<int>("backs");
+    for (int backs = 1; backs <= 4; ++backs)
+        QTest::addRow("%d backs", backs) << backs;
+}
+
+// Where two of the computer's boxes overlap, the left one lies on top. The backs fill from the
+// left, so a back is always the one on view where it meets a blank.
+void TableWindowTest::computersBoxesNeverHideABack() {
+    QFETCH(int, backs);
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    for (int k = 1; k <= 4; ++k)
+        window.SetPicture(tarvel::CompBox(k), k <= backs ? "B 35.dat" : tarvel::FacePicture(0));
+    const QImage table = window.centralWidget()->grab().toImage();
+    PictureLoader pictures = builtInPictures();
+    const QImage back = pictures.picture(QStringLiteral("B 35.dat")).toImage();
+    const QImage blank = pictures.picture(face(0)).toImage();
+    QVERIFY(!back.isNull() && !blank.isNull());
+    for (int k = 1; k <= 3; ++k) {
+        const QRect left = window.pictureBox(tarvel::CompBox(k))->geometry();
+        const QRect right = window.pictureBox(tarvel::CompBox(k + 1))->geometry();
+        const QRect overlap = left.intersected(right);
+        QVERIFY(!overlap.isEmpty());
+        const QImage& onTop = k <= backs ? back : blank;
+        const QImage& under = k + 1 <= backs ? back : blank;
+        int told = 0;  // pixels where the two pictures differ, so the check can tell them apart
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+            for (int x = overlap.left(); x <= overlap.right(); ++x) {
+                const QColor expected = onTop.pixelColor(QPoint(x, y) - left.topLeft());
+                QCOMPARE(table.pixelColor(x, y), expected);
+                told += under.pixelColor(QPoint(x, y) - right.topLeft()) != expected;
+            }
+        }
+        if (k == backs)
+            QVERIFY(told > 0);
+    }
+}
+
+void TableWindowTest::accessibleNames() {
+    SeededChance chance(3);
+    TableWindow window(chance, builtInPictures());
+    QCOMPARE(accessibleName(window.pictureBox(5)), QStringLiteral("Empty place in your hand"));
+    window.game().StartGame();
+    const auto& state = window.game().State();
+    for (int i = 1; i <= 4; ++i) {
+        const int card = state.PlayerHand[i];
+        QCOMPARE(accessibleName(window.pictureBox(tarvel::PlayerBox(i))),
+                 card ? tarvel::cardName(card) + QStringLiteral(", in your hand")
+                      : QStringLiteral("Empty place in your hand"));
+    }
+    const QString hand = QStringLiteral("Computer's hand: %1 cards").arg(state.CompCount);
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(
+            accessibleName(window.pictureBox(tarvel::CompBox(k))),
+            k <= state.CompCount ? hand : QStringLiteral("Empty place in the computer's hand"));
+    }
+
+    // The names follow what the boxes show.
+    window.SetPicture(tarvel::CompBox(2), tarvel::FacePicture(0));
+    window.SetPicture(tarvel::CompBox(3), tarvel::FacePicture(0));
+    window.SetPicture(tarvel::CompBox(4), tarvel::FacePicture(0));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::CompBox(1))),
+             QStringLiteral("Computer's hand: 1 card"));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::CompBox(4))),
+             QStringLiteral("Empty place in the computer's hand"));
+    window.SetPicture(tarvel::TrickBox(2), tarvel::FacePicture(10));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::TrickBox(2))),
+             QStringLiteral("Trick card 2: Seven of spades"));
+    window.SetPicture(tarvel::TrickBox(2), tarvel::FacePicture(0));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::TrickBox(2))),
+             QStringLiteral("Trick card 2: empty"));
+    window.SetPicture(tarvel::PlayerBox(1), tarvel::FacePicture(1));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::PlayerBox(1))),
+             QStringLiteral("Ace of hearts, in your hand"));
+    window.SetPicture(tarvel::kWinnerBox, tarvel::WinnerPicture(tarvel::kPlayer));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
+             QStringLiteral("You won the last trick"));
+    window.SetPicture(tarvel::kWinnerBox, tarvel::WinnerPicture(tarvel::kComputer));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
+             QStringLiteral("The computer won the last trick"));
+    window.SetPicture(tarvel::kWinnerBox, tarvel::FacePicture(0));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
+             QStringLiteral("No trick winner shown"));
+
+    // Every control has a name a screen reader can speak.
+    window.ShowEndTrick(true);
+    window.ShowDrawCards(true);
+    window.setPlayerName(QStringLiteral("Ann"));
+    for (const char* name : {"Command1", "Command2", "PlayerName", "Label5"}) {
+        QVERIFY2(!accessibleName(window.findChild<QWidget*>(QLatin1String(name))).isEmpty(), name);
+    }
+    QCOMPARE(accessibleName(button(window, "Command1")), QStringLiteral("End Trick"));
+}
+
+void TableWindowTest::cardNames_data() {
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << "Ace of hearts";
+    QTest::newRow("2") << 2 << "Seven of hearts";
+    QTest::newRow("8") << 8 << "King of hearts";
+    QTest::newRow("10") << 10 << "Seven of spades";
+    QTest::newRow("15") << 15 << "Queen of spades";
+    QTest::newRow("21") << 21 << "Ten of diamonds";
+    QTest::newRow("30") << 30 << "Jack of clubs";
+    QTest::newRow("32") << 32 << "King of clubs";
+    QTest::newRow("0") << 0 << "";
+    QTest::newRow("33") << 33 << "";
+}
+
+void TableWindowTest::cardNames() {
+    QFETCH(int, card);
+    QFETCH(QString, name);
+    QCOMPARE(tarvel::cardName(card), name);
+}
+
+// A click on a hand box plays while the game takes clicks, and is dropped while it does not.
+void TableWindowTest::handClicksReachTheGameOnlyWhileAllowed() {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        Dealt table(seed);
+        const auto& state = table.window.game().State();
+        QVERIFY(state.CanClick);
+        int slot = 1;
+        while (state.PlayerHand[slot] == 0)
+            ++slot;
+        const auto trickBefore = state.TrickCards;
+        QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        QCOMPARE(state.Selected, slot);
+        QVERIFY(state.TrickCards != trickBefore);  // the card went to the table
+        if (table.window.game().Waiting() != Wait::DrawCards)
+            continue;
+        // The trick is over and Draw Cards awaited: hand clicks are dropped.
+        QVERIFY(!state.CanClick);
+        const auto before = state;
+        for (int other = 1; other <= 4; ++other) {
+            if (other == slot)
+                continue;
+            QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(other)), Qt::LeftButton);
+            QCOMPARE(state.Selected, slot);
+            QVERIFY(state.PlayerHand == before.PlayerHand);
+        }
+        return;
+    }
+    QFAIL("no seed from 1 to 20 ends a trick on the first click");
+}
+
+void TableWindowTest::otherBoxesIgnoreClicks() {
+    Dealt table(2);
+    const auto before = table.window.game().State();
+    for (int box : {1, 4, 9, 12, 16, 17}) {
+        QTest::mouseClick(table.window.pictureBox(box), Qt::LeftButton);
+        const auto& after = table.window.game().State();
+        QVERIFY(after.PlayerHand == before.PlayerHand);
+        QVERIFY(after.TrickCards == before.TrickCards);
+        QCOMPARE(after.Selected, before.Selected);
+    }
+}
+
+void TableWindowTest::wholeGames_data() {
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Plays whole games with the mouse, and after every step checks that the table shows what the
+// game holds: the buttons on view exactly when they can be used, the cards, the winner's arrow,
+// and at the end the game-over dialog with that game's texts.
+void TableWindowTest::wholeGames() {
+    QFETCH(unsigned, seed);
+    Dealt table(seed);
+    TableWindow& window = table.window;
+    const tarvel::Game& game = window.game();
+    const auto& state = game.State();
+    std::mt19937 player(seed);
+    pauseTimer(window)->setInterval(0);
+
+    for (int round = 0; round < 2; ++round) {
+        int steps = 0;
+        while (!window.gameOverDialog()) {
+            QVERIFY2(++steps < 200, "the game does not end");
+            QPushButton* endTrick = button(window, "Command1");
+            QPushButton* drawCards = button(window, "Command2");
+            QCOMPARE(endTrick->isVisible(), game.EndTrickOffered());
+            QCOMPARE(drawCards->isVisible(), game.Waiting() == Wait::DrawCards);
+            for (QPushButton* b : {endTrick, drawCards}) {
+                if (b->isVisible())
+                    QVERIFY(b->isEnabled());
+            }
+            if (game.Waiting() == Wait::None) {
+                for (int i = 1; i <= 4; ++i)
+                    QCOMPARE(file(window, tarvel::PlayerBox(i)), face(state.PlayerHand[i]));
+                for (int k = 1; k <= 4; ++k) {
+                    QCOMPARE(
+                        file(window, tarvel::CompBox(k)),
+                        state.CompCount >= k ? QString::fromStdString(state.BackFile) : face(0));
+                }
+                QCOMPARE(file(window, tarvel::kWinnerBox), face(0));
+            }
+            switch (game.Waiting()) {
+                case Wait::DrawCards: {
+                    const QString arrow = file(window, tarvel::kWinnerBox);
+                    QVERIFY2(arrow == "1.dat" || arrow == "2.dat", qPrintable(arrow));
+                    QTest::mouseClick(drawCards, Qt::LeftButton);
+                    QVERIFY(drawCards->isHidden());
+                    QCOMPARE(file(window, tarvel::kWinnerBox), face(0));
+                    break;
+                }
+                case Wait::Pause:
+                    QVERIFY(pauseTimer(window)->isActive());
+                    QTRY_VERIFY(window.gameOverDialog());
+                    break;
+                case Wait::None:
+                    if (endTrick->isVisible() && player() % 3 == 0) {
+                        QTest::mouseClick(endTrick, Qt::LeftButton);
+                    } else {
+                        int slot = 1 + static_cast<int>(player() % 4);
+                        for (int tries = 0; tries < 4 && state.PlayerHand[slot] == 0; ++tries)
+                            slot = slot % 4 + 1;
+                        QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(slot)),
+                                          Qt::LeftButton);
+                    }
+                    break;
+            }
+        }
+
+        tarvel::GameOverDialog* dialog = window.gameOverDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        const int mine = state.Score[tarvel::kPlayer];
+        const int its = state.Score[tarvel::kComputer];
+        QCOMPARE(dialog->findChild<QLabel*>("PName")->text(), QStringLiteral("Ann"));
+        QCOMPARE(dialog->findChild<QLabel*>("P1Score")->text(), QString::number(mine));
+        QCOMPARE(dialog->findChild<QLabel*>("P2Score")->text(), QString::number(its));
+        QCOMPARE(dialog->findChild<QLabel*>("Label3")->text(), mine > its   ? "You win!"
+                                                               : its > mine ? "I win!"
+                                                                            : "It's A Tie");
+        QCOMPARE(file(window, tarvel::kWinnerBox), face(0));
+        QVERIFY(button(window, "Command1")->isHidden());
+        QVERIFY(button(window, "Command2")->isHidden());
+
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window.gameOverDialog());
+        // The final table stays as it was, and the hand takes no more clicks.
+        const auto final = state;
+        QStringList shown;
+        for (int box = 1; box <= 17; ++box)
+            shown << file(window, box);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(file(window, tarvel::PlayerBox(i)), face(0));
+            QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(i)), Qt::LeftButton);
+        }
+        QCOMPARE(state.Selected, final.Selected);
+        for (int box = 1; box <= 17; ++box)
+            QCOMPARE(file(window, box), shown[box - 1]);
+
+        // Game, New Game: the second game starts clean and keeps the name.
+        window.findChild<QAction*>(QStringLiteral("NewGame"))->trigger();
+        QCOMPARE(state.Score[1] + state.Score[2], 0);
+        QCOMPARE(window.PlayerName(), std::string("Ann"));
+    }
+}
+
+void TableWindowTest::newGameAbandonsTheDrawCardsWait() {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        Dealt table(seed);
+        const auto& state = table.window.game().State();
+        int slot = 1;
+        while (state.PlayerHand[slot] == 0)
+            ++slot;
+        QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        if (table.window.game().Waiting() != Wait::DrawCards)
+            continue;
+        QVERIFY(button(table.window, "Command2")->isVisible());
+        table.window.findChild<QAction*>(QStringLiteral("NewGame"))->trigger();
+        QCOMPARE(table.window.game().Waiting(), Wait::None);
+        QVERIFY(button(table.window, "Command2")->isHidden());
+        QCOMPARE(file(table.window, tarvel::kWinnerBox), face(0));
+        QVERIFY(state.CanClick);
+        QCOMPARE(state.PlayerCount, 4);
+        return;
+    }
+    QFAIL("no seed from 1 to 20 ends a trick on the first click");
+}
+
+// Closing the table while the pause before the game-over dialog runs ends everything: the
+// pause never elapses into a dialog.
+void TableWindowTest::closingDuringThePauseEndsTheGame() {
+    Dealt table(5);
+    TableWindow& window = table.window;
+    QTimer* pause = pauseTimer(window);
+    QCOMPARE(pause->interval(), 2000);
+    QVERIFY(pause->isSingleShot());
+    for (int steps = 0; window.game().Waiting() != Wait::Pause; ++steps) {
+        QVERIFY(steps < 200);
+        if (window.game().Waiting() == Wait::DrawCards) {
+            window.game().DrawCards();
+        } else {
+            const auto& hand = window.game().State().PlayerHand;
+            int slot = 1;
+            while (slot < 4 && hand[slot] == 0)
+                ++slot;
+            window.game().ClickHand(slot);
+        }
+    }
+    QVERIFY(pause->isActive());
+    pause->setInterval(10);  // restarts it, so the check below need not wait two seconds
+    window.findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!pause->isActive());
+    QTest::qWait(50);
+    QVERIFY(!window.gameOverDialog());
+    QCOMPARE(window.game().Waiting(), Wait::Pause);
+}
+
+void TableWindowTest::nameIsShownLiterally_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << QString();  // filled in with a real picture below
+    QTest::newRow("blanks") << QStringLiteral("  Bo ");
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë 李 🂡");
+    QTest::newRow("long") << QString(300, QLatin1Char('W'));
+}
+
+void TableWindowTest::nameIsShownLiterally() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir.filePath(QStringLiteral("red.png"))));
+    if (name.isEmpty())
+        name =
+            QStringLiteral("<b>x</b><img src=\"%1\">").arg(dir.filePath(QStringLiteral("red.png")));
+
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    window.setPlayerName(name);
+    auto* label = window.findChild<QLabel*>(QStringLiteral("PlayerName"));
+    QCOMPARE(label->text(), name);
+    QCOMPARE(QString::fromStdString(window.PlayerName()), name);
+    const QImage shown = window.centralWidget()->grab(label->geometry()).toImage();
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            QVERIFY2(shown.pixelColor(x, y) != QColor(Qt::red), "the picture was loaded");
+            ink += shown.pixelColor(x, y) != QColor(0, 128, 0);
+        }
+    }
+    if (!name.trimmed().isEmpty())
+        QVERIFY(ink > 0);
+}
+
+TARVEL_UI_TEST_MAIN(TableWindowTest)
+#include "tst_table_window.moc"

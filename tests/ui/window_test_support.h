@@ -1,0 +1,64 @@
+// Shared pieces of the window tests: a seeded chance, a guard for modal dialogs, the test main.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <random>
+
+#include "chance.h"
+#include "fonts.h"
+
+namespace tarvel::testing {
+
+// Reproducible games: the same seed deals the same game whatever the clock says.
+class SeededChance final : public Chance {
+  public:
+    explicit SeededChance(unsigned seed) : m_generator(seed) {}
+    void Stir() override {}
+    double Uniform() override {
+        double r = 0;
+        while (r <= 0.0 || r >= 1.0)
+            r = std::generate_canonical<double, 53>(m_generator);
+        return r;
+    }
+
+  private:
+    std::mt19937_64 m_generator;
+};
+
+// A test that drives a modal exec() from a timer must not hang when a check in that timer
+// fails: after the timeout this closes every modal window left open, and fired() says so.
+class ModalGuard {
+  public:
+    explicit ModalGuard(int milliseconds = 5000) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_fired = true;
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_timer.start(milliseconds);
+    }
+    bool fired() const { return m_fired; }
+
+  private:
+    QTimer m_timer;
+    bool m_fired = false;
+};
+
+}  // namespace tarvel::testing
+
+// Like QTEST_MAIN, but on the offscreen platform unless told otherwise, and with the fonts the
+// program sets up.
+#define TARVEL_UI_TEST_MAIN(TestClass)                      \
+    int main(int argc, char* argv[]) {                      \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        QApplication app(argc, argv);                       \
+        tarvel::setUpFonts();                               \
+        TestClass test;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                          \
+        return QTest::qExec(&test, argc, argv);             \
+    }

@@ -1,0 +1,88 @@
+// Tarvel's start: ask for the player's name, deal the first game, show the table.
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "chance.h"
+#include "fonts.h"
+#include "table_window.h"
+#include "welcome_box.h"
+
+namespace {
+
+void reportNoDisplay() {
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "Tarvel: cannot connect to a display (DISPLAY is %s); it needs a desktop "
+                 "session to run in.\n",
+                 display.isEmpty() ? "not set" : ("\"" + display + "\"").constData());
+}
+
+// Without a display Qt would abort with a core dump. Where the X11 platform would be used and
+// no display is named, say so at once; anything else that keeps the platform from starting
+// arrives as a fatal message, which is turned into the same one line and a plain exit.
+bool noDisplayNamed() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return false;
+    const bool wayland = platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return qEnvironmentVariableIsEmpty("DISPLAY") && !wayland;
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> s_held;
+
+// Holds Qt's messages while the platform starts, so a failed start prints one line only.
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        reportNoDisplay();
+        std::_Exit(EXIT_FAILURE);
+    }
+    s_held.push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
+}
+
+void releaseMessages(QtMessageHandler previous) {
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : s_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previous(message.type, context, message.text);
+    }
+    s_held.clear();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (noDisplayNamed()) {
+        reportNoDisplay();
+        return EXIT_FAILURE;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    QApplication app(argc, argv);
+    releaseMessages(previous);
+
+    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setDesktopFileName(QStringLiteral("tarvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
+    tarvel::setUpFonts();
+
+    // The name comes first: Quit ends the program before any game or table exists. (A table
+    // window made earlier would also become the dialog's transient parent and lose its place.)
+    const std::optional<QString> name = tarvel::askPlayerName();
+    if (!name)
+        return EXIT_SUCCESS;
+    tarvel::ClockStirredChance chance;
+    tarvel::TableWindow window(chance);
+    window.setPlayerName(*name);
+    chance.Stir();
+    window.game().StartGame();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+// Drawing of the name label.
+#include "name_label.h"
+
+#include <QPainter>
+
+namespace tarvel {
+
+NameLabel::NameLabel(const QString& objectName, const QRect& geometry, Qt::Alignment alignment,
+                     QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setAlignment(alignment);
+    setGeometry(geometry);
+}
+
+void NameLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    // A name that does not fit keeps its beginning, which is what a player recognises.
+    const QString shown =
+        fontMetrics().elidedText(text(), Qt::ElideRight, area.width(), Qt::TextSingleLine);
+    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+}
+
+}  // namespace tarvel

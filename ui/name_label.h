@@ -1,0 +1,19 @@
+// A one-line label for the player's name: always plain text, cut with an ellipsis if too long.
+#pragma once
+
+#include <QLabel>
+
+namespace tarvel {
+
+// text() keeps the whole name character for character; only the drawing is shortened.
+class NameLabel : public QLabel {
+    Q_OBJECT
+  public:
+    NameLabel(const QString& objectName, const QRect& geometry, Qt::Alignment alignment,
+              QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tarvel

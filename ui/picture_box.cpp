@@ -1,0 +1,54 @@
+// Painting and clicks of a picture box.
+#include "picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvel {
+
+PictureBox::PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(objectName);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setPicture(const QString& file, const QPixmap& pixmap) {
+    m_file = file;
+    if (pixmap.cacheKey() == m_pixmap.cacheKey())
+        return;
+    m_pixmap = pixmap;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The table's green fills whatever the picture leaves uncovered.
+    painter.fillRect(rect(), palette().window());
+    // Unscaled from the top-left corner; the widget's own bounds clip the rest.
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+// A click is a press and a release of the left button over the box, like a button's.
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// The second press of a double click is not a click of its own: a quick double click on a card
+// plays it once instead of playing it and then the empty slot it leaves.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressed = false;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+}  // namespace tarvel

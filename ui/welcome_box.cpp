@@ -1,0 +1,92 @@
+// Layout and handlers of the welcome dialog.
+#include "welcome_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <limits>
+
+namespace tarvel {
+
+namespace {
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(rect);
+    return label;
+}
+
+}  // namespace
+
+WelcomeBox::WelcomeBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("WelcomeBox"));
+    setWindowTitle(QStringLiteral("Tarvel"));
+    setModal(true);
+    setFixedSize(380, 94);
+    move(281, 278);
+
+    addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
+             QRect(16, 16, 177, 17));
+    addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(120, 48, 137, 19);
+    m_text->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+    m_text->setAccessibleName(QStringLiteral("What is your name?"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(272, 8, 105, 33);
+    ok->setDefault(true);
+    auto* quit = new QPushButton(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("Quit"));
+    quit->setGeometry(272, 56, 105, 33);
+
+    setTabOrder(m_text, ok);
+    setTabOrder(ok, quit);
+    m_text->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &WelcomeBox::tryAccept);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString WelcomeBox::name() const {
+    return m_text->text();
+}
+
+void WelcomeBox::tryAccept() {
+    if (m_text->text().isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
+                        QStringLiteral("Please enter a name."), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        m_text->setFocus();
+        return;
+    }
+    accept();
+}
+
+// No button answers Escape. A close from the window manager still goes through reject().
+void WelcomeBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::optional<QString> askPlayerName() {
+    WelcomeBox box;
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.name();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,35 @@
+// The start-up dialog that asks for the player's name.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tarvel {
+
+// exec() gives Accepted with a name, or Rejected for Quit. The dialog has no close box; a
+// close from the window manager counts as Quit, and Escape does nothing.
+class WelcomeBox : public QDialog {
+    Q_OBJECT
+  public:
+    explicit WelcomeBox(QWidget* parent = nullptr);
+
+    // The name exactly as typed: not trimmed, never empty once accepted.
+    QString name() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void tryAccept();
+
+    QLineEdit* m_text = nullptr;
+};
+
+// Runs the welcome dialog modally: the accepted name, or nothing when the player chose Quit.
+std::optional<QString> askPlayerName();
+
+}  // namespace tarvel
