@@ -5,14 +5,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
 
-#if __has_include("rtf/rtf_reader.h")
-#include "rtf/rtf_reader.h"
-#define TARVEL_HAVE_RTF 1
-#endif
+#include "rtf_reader.h"
 
 namespace {
 
@@ -35,20 +31,19 @@ class HelpWindow : public QWidget {
         setFixedSize(602, 425);
         move(127, 161);
 
+        // Its background stays the palette's base colour, the system colour behind text in windows.
         auto* view = new QTextBrowser(this);
         view->setObjectName(QStringLiteral("RichTextBox1"));
         view->setGeometry(0, 0, 601, 425);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setOpenLinks(false);
+        // The document is built into the program; a missing resource leaves the view empty.
         QFile file(QStringLiteral(":/help.rtf"));
-        if (file.open(QIODevice::ReadOnly)) {
-#ifdef TARVEL_HAVE_RTF
+        if (file.open(QIODevice::ReadOnly))
             tarvel::readRtf(file.readAll(), *view->document());
-#else
-            view->setPlainText(QString::fromLatin1(file.readAll()));
-#endif
-        }
+        // Reading leaves the cursor at the end, and a focused view scrolls to its cursor.
+        view->moveCursor(QTextCursor::Start);
         view->setFocus();
     }
 
