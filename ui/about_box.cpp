@@ -5,26 +5,16 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "fonts.h"
+
 namespace {
 
-// "MS Sans Serif" is rarely installed; these are the closest sans faces a Debian system has.
-QFont sansSerif(qreal points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                 const QRect& rect, bool fitHeight) {
+// A white, centred, wrapping label on the black box, at its stored place and size.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFocusPolicy(Qt::NoFocus);
@@ -32,11 +22,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    QRect geometry = rect;
-    if (fitHeight)
-        geometry.setHeight(label->heightForWidth(rect.width()));
-    label->setGeometry(geometry);
+    label->setGeometry(rect);
     return label;
+}
+
+// The three bold lines keep their width and take the height of their text.
+void setBoldLine(QLabel* label) {
+    label->setFont(tarvel::sansFont(9.75, true));
+    label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
 }  // namespace
@@ -58,18 +51,17 @@ AboutBox::AboutBox(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const QFont heading = sansSerif(9.75, true);
-    addLabel(this, "Label1", QStringLiteral("Tarvel Version 1.0"), heading,
-             QRect(-59, 200, 367, 16), true);
-    addLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"), heading,
-             QRect(-4, 216, 257, 16), true);
-    addLabel(this, "Label3", QStringLiteral("tarvel@example.org"), heading,
-             QRect(-74, 232, 397, 16), true);
-    // The classic default interface face at its usual size: two lines fit in 25 pixels.
+    setBoldLine(
+        addLabel(this, "Label1", QStringLiteral("Tarvel Version 1.0"), {-59, 200, 367, 16}));
+    setBoldLine(addLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
+                         {-4, 216, 257, 16}));
+    setBoldLine(
+        addLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
+    // The notice keeps the default interface font and its two lines' height.
     addLabel(this, "Label4",
              QStringLiteral("Tarvel may be copied and given away freely. Please pass it on "
                             "unchanged."),
-             sansSerif(8, false), QRect(0, 248, 249, 25), false);
+             {0, 248, 249, 25});
 }
 
 // Escape would reject the dialog; the box has no cancel action, so it ignores the key.

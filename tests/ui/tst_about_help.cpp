@@ -11,6 +11,7 @@
 
 #include "about_box.h"
 #include "help_window.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -42,15 +43,13 @@ QTextBlock findBlock(const QTextDocument& document, const QString& prefix) {
     return {};
 }
 
-// Runs the box modally, calls inside once it is up, and ends the run after five seconds if
-// inside did not close it. Returns exec()'s result, or -1 when the fallback had to end it.
+// Runs the box modally and calls inside once it is up; the guard ends the run if inside fails
+// to close it.
 int execAbout(AboutBox& box, const std::function<void()>& inside) {
+    tarvel::testing::ModalGuard guard;
     QTimer::singleShot(0, &box, inside);
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, &box, [&box] { box.done(-1); });
-    fallback.start(5000);
-    return box.exec();
+    const int result = box.exec();
+    return guard.fired() ? -1 : result;
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ void TestAboutHelp::aboutLabels() {
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().pointSizeF(), points);
-    QCOMPARE(label->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
 }
 
 void TestAboutHelp::aboutLabelsFitTheirText() {
@@ -388,12 +387,6 @@ void TestAboutHelp::aboutAddressMatchesHelp() {
     QVERIFY2(section.contains(address->text()), qPrintable(section));
 }
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestAboutHelp test;
-    return QTest::qExec(&test, argc, argv);
-}
+TARVEL_UI_TEST_MAIN(TestAboutHelp)
 
 #include "tst_about_help.moc"
