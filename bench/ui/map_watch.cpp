@@ -176,22 +176,8 @@ class Watcher {
     std::vector<xcb_keysym_t> m_keysyms;
 };
 
-}  // namespace
-
-int main() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fputs("map_watch: cannot connect to the X display\n", stderr);
-        return 1;
-    }
-    Watcher watcher(connection);
-    if (!watcher.hasXtest()) {
-        std::fputs("map_watch: the X server lacks the XTEST extension\n", stderr);
-        return 1;
-    }
-    std::puts("ready");
-    std::fflush(stdout);
-
+// Reports events and runs commands until standard input closes; the exit status.
+int watch(xcb_connection_t* connection, Watcher& watcher) {
     std::string pending;
     pollfd fds[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     for (;;) {
@@ -213,4 +199,27 @@ int main() {
             }
         }
     }
+}
+
+}  // namespace
+
+int main() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fputs("map_watch: cannot connect to the X display\n", stderr);
+        xcb_disconnect(connection);
+        return 1;
+    }
+    Watcher watcher(connection);
+    if (!watcher.hasXtest()) {
+        std::fputs("map_watch: the X server lacks the XTEST extension\n", stderr);
+        xcb_disconnect(connection);
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+
+    const int status = watch(connection, watcher);
+    xcb_disconnect(connection);
+    return status;
 }

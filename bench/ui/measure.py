@@ -211,13 +211,19 @@ def main():
     def median(name, key):
         return statistics.median(run[key] for run in results[name])
 
-    print("\nMedians, and tarvel against the reference:")
+    def least(name, key):
+        return min(run[key] for run in results[name])
+
+    # The median decides; the least value shows what each program costs when nothing else on
+    # the machine gets in its way.
+    print("\nMedians (least values in brackets), and tarvel against the reference:")
     targets = [("welcome", "start→welcome", 1.05, "ms"), ("table", "OK→table", 1.05, "ms"),
                ("rss", "RSS", 1.15, "MB")]
     for key, title, limit, unit in targets:
         ref, own = median("reference", key), median("tarvel", key)
         verdict = "meets" if own <= ref * limit else "MISSES"
-        print(f"  {title:<14} reference {ref:7.1f} {unit}  tarvel {own:7.1f} {unit}  "
+        print(f"  {title:<14} reference {ref:6.1f} {unit} ({least('reference', key):6.1f})  "
+              f"tarvel {own:6.1f} {unit} ({least('tarvel', key):6.1f})  "
               f"ratio {own / ref:5.3f}  {verdict} the target of {limit:.2f}")
     worst = max(run["cpu"] for run in results["tarvel"])
     verdict = "meets" if worst < 0.1 else "MISSES"

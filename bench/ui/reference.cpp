@@ -2,13 +2,11 @@
 // a modal name dialog, then a 579 x 418 table window with a menu bar and 17 picture labels.
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,16 +47,21 @@ int main(int argc, char** argv) {
         boxes.append(box);
     }
 
+    // The welcome dialog's size and controls, placed by hand as Tarvel places them.
     QDialog welcome;
     welcome.setWindowTitle(QStringLiteral("Reference"));
-    auto* layout = new QVBoxLayout(&welcome);
-    layout->addWidget(new QLabel(QStringLiteral("What is your name?")));
-    auto* name = new QLineEdit;
-    layout->addWidget(name);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &welcome, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &welcome, &QDialog::reject);
+    welcome.setFixedSize(380, 94);
+    (new QLabel(QStringLiteral("Welcome to the reference program."), &welcome))
+        ->setGeometry(16, 16, 177, 17);
+    (new QLabel(QStringLiteral("What is your name?"), &welcome))->setGeometry(16, 48, 97, 17);
+    (new QLineEdit(&welcome))->setGeometry(120, 48, 137, 19);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &welcome);
+    ok->setGeometry(272, 8, 105, 33);
+    ok->setDefault(true);
+    auto* quit = new QPushButton(QStringLiteral("Quit"), &welcome);
+    quit->setGeometry(272, 56, 105, 33);
+    QObject::connect(ok, &QPushButton::clicked, &welcome, &QDialog::accept);
+    QObject::connect(quit, &QPushButton::clicked, &welcome, &QDialog::reject);
     if (welcome.exec() != QDialog::Accepted)
         return 0;
 
