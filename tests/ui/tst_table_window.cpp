@@ -63,6 +63,7 @@ struct Dealt {
 class TableWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    void cleanupTestCase();
     void window();
     void geometry_data();
     void geometry();
@@ -84,7 +85,25 @@ class TableWindowTest : public QObject {
     void closingDuringThePauseEndsTheGame();
     void nameIsShownLiterally_data();
     void nameIsShownLiterally();
+
+  private:
+    // What the whole games went through, so the suite can tell that they met every wait.
+    int m_gamesPlayed = 0;
+    int m_endTrickOffers = 0;
+    int m_endTrickClicks = 0;
+    int m_drawCardsClicks = 0;
+    int m_pauses = 0;
 };
+
+void TableWindowTest::cleanupTestCase() {
+    if (m_gamesPlayed < 24)
+        return;  // only some of the games were asked for
+    qInfo("%d games: End Trick offered %d times, pressed %d times; Draw Cards pressed %d times",
+          m_gamesPlayed, m_endTrickOffers, m_endTrickClicks, m_drawCardsClicks);
+    QVERIFY(m_endTrickClicks > 0);
+    QVERIFY(m_drawCardsClicks > 0);
+    QCOMPARE(m_pauses, m_gamesPlayed);
+}
 
 void TableWindowTest::window() {
     SeededChance chance(1);
@@ -442,17 +461,22 @@ void TableWindowTest::wholeGames() {
                     const QString arrow = file(window, tarvel::kWinnerBox);
                     QVERIFY2(arrow == "1.dat" || arrow == "2.dat", qPrintable(arrow));
                     QTest::mouseClick(drawCards, Qt::LeftButton);
+                    ++m_drawCardsClicks;
                     QVERIFY(drawCards->isHidden());
                     QCOMPARE(file(window, tarvel::kWinnerBox), face(0));
                     break;
                 }
                 case Wait::Pause:
                     QVERIFY(pauseTimer(window)->isActive());
+                    ++m_pauses;
                     QTRY_VERIFY(window.gameOverDialog());
                     break;
                 case Wait::None:
-                    if (endTrick->isVisible() && player() % 3 == 0) {
+                    if (endTrick->isVisible())
+                        ++m_endTrickOffers;
+                    if (endTrick->isVisible() && player() % 2 == 0) {
                         QTest::mouseClick(endTrick, Qt::LeftButton);
+                        ++m_endTrickClicks;
                     } else {
                         int slot = 1 + static_cast<int>(player() % 4);
                         for (int tries = 0; tries < 4 && state.PlayerHand[slot] == 0; ++tries)
@@ -464,6 +488,7 @@ void TableWindowTest::wholeGames() {
             }
         }
 
+        ++m_gamesPlayed;
         tarvel::GameOverDialog* dialog = window.gameOverDialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);

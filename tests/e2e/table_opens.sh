@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End to end under Xvfb: the real program asks for a name, and after Enter the table opens with
+# the cards dealt; a second run checks that Quit ends the program before any table appears.
+# Usage: table_opens.sh TARVEL_BINARY PICTURE_DIR
+set -euo pipefail
+tarvel=$1
+pictures=$2
+
+for tool in Xvfb xdotool dbus-run-session import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+# A private session bus, so nothing the program starts through it outlives the test.
+if [ -z "${TARVEL_E2E_IN_SESSION:-}" ]; then
+    export TARVEL_E2E_IN_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    local i
+    for ((i = 0; i < tenths; ++i)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# The visible window called Tarvel whose width is $1, printed with its geometry.
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Tarvel$' 2>/dev/null); do
+        local WINDOW X Y WIDTH HEIGHT SCREEN
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" = "$1" ]; then
+            echo "$id $X $Y $WIDTH $HEIGHT"
+            return 0
+        fi
+    done
+    return 1
+}
+
+start_tarvel() {
+    (cd "$pictures" && exec "$tarvel") >"$work/tarvel.out" 2>"$work/tarvel.err" &
+    tarvel_pid=$!
+    pids+=("$tarvel_pid")
+    wait_for 200 find_window 380 >"$work/welcome" || fail "no welcome dialog"
+    read -r welcome wx wy _ _ <"$work/welcome"
+    # No window manager runs, so give the dialog the keyboard directly.
+    xdotool windowfocus --sync "$welcome"
+}
+
+pixel() {
+    convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:
+}
+
+# --- Name and Enter: the table opens with the cards dealt.
+start_tarvel
+xdotool type --delay 20 'Pat'
+xdotool key Return
+wait_for 200 find_window 579 >"$work/table" || fail "no table window after Enter"
+read -r _ tx ty _ theight <"$work/table"
+# The client area below the menu bar: 579 x 418 pixels.
+left=$tx
+top=$((ty + theight - 418))
+sleep 0.5  # let the first paint land
+import -window root "$work/shot.png"
+
+[ "$(pixel $((left + 300)) $((top + 40)))" = "srgb(0,128,0)" ] ||
+    fail "no green table at (300, 40): $(pixel $((left + 300)) $((top + 40)))"
+[ "$(pixel $((left + 578)) $((top + 417)))" = "srgb(0,128,0)" ] ||
+    fail "no green table at the bottom right corner"
+# The player's first card, Picture5 at (192, 304), is a face: every face is at least a third
+# white, a back or the blank far less.
+white=$(convert "$work/shot.png" -crop "73x97+$((left + 192))+$((top + 304))" +repage \
+    -fill black +opaque white -format '%[fx:mean]' info:)
+awk -v w="$white" 'BEGIN { exit !(w > 0.3) }' || fail "no card face in the player's first slot ($white white)"
+# The computer's hand shows at least one back in Picture4, at (368, 32): not table green.
+[ "$(pixel $((left + 368 + 36)) $((top + 32 + 48)))" != "srgb(0,128,0)" ] ||
+    fail "no card back in the computer's hand"
+# The name is on the table, in the PlayerName label at (0, 368, 177, 33).
+ink=$(convert "$work/shot.png" -crop "177x33+$left+$((top + 368))" +repage \
+    -fill white -opaque 'srgb(0,128,0)' -fill black +opaque white -format '%[fx:1-mean]' info:)
+awk -v i="$ink" 'BEGIN { exit !(i > 0) }' || fail "the player's name is not shown"
+echo "table opened: green at (300, 40), $white of the first card white, name ink $ink"
+
+kill "$tarvel_pid"
+wait "$tarvel_pid" 2>/dev/null || true
+
+# --- Quit: the program ends at once and no table is ever shown.
+start_tarvel
+xdotool mousemove --sync $((wx + 272 + 52)) $((wy + 56 + 16)) click 1
+ended() { ! kill -0 "$tarvel_pid" 2>/dev/null; }
+wait_for 100 ended || fail "Quit did not end the program"
+status=0
+wait "$tarvel_pid" || status=$?
+[ "$status" -eq 0 ] || fail "Quit ended the program with status $status"
+echo "Quit ended the program with status 0"
+echo "1 passed, 0 failed"
