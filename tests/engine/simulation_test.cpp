@@ -20,7 +20,8 @@ constexpr int kGamesPerShard = 5000;
 constexpr int kMaxStepsPerGame = 2000;
 constexpr int kMaxNewGamesPerSeed = 3;
 
-// Chance from a seed, so a failing game can be replayed exactly.
+// Chance from a seed, so a failing game can be replayed exactly: the default source seeds itself
+// from the system's entropy, which no clock given to it can repeat.
 class SeededChance final : public Chance {
   public:
     explicit SeededChance(std::uint64_t seed) : m_generator(seed) {}
@@ -82,11 +83,12 @@ class Simulation {
 
     int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(m_player); }
 
-    // One action of the random player; false when ignored input was not ignored.
+    // One action of the random player, New Game now and then included; false when input that
+    // must be ignored was not.
     bool Step() {
         const Wait waiting = m_game.Waiting();
         const int roll = Roll(100);
-        if (waiting != Wait::None && roll < 2 && m_newGames < kMaxNewGamesPerSeed) {
+        if (roll < 2 && m_newGames < kMaxNewGamesPerSeed) {
             ++m_newGames;
             NewGame();
             return true;

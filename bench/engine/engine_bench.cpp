@@ -1,0 +1,87 @@
+// How fast the engine plays: complete games per second, and the cost of one GetRand.
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "chance.h"
+#include "game.h"
+#include "table.h"
+
+namespace {
+
+// Shows nothing; remembers only what the player needs to go on.
+class NullTable final : public tarvel::Table {
+  public:
+    void SetPicture(int, const std::string&) override {}
+    void ShowEndTrick(bool) override {}
+    void ShowDrawCards(bool) override {}
+    std::string PlayerName() const override { return "Bench"; }
+    void StartPause(unsigned token) override { pauseToken = token; }
+    void ShowGameOver(const tarvel::GameOverTexts&) override { over = true; }
+
+    unsigned pauseToken = 0;
+    bool over = false;
+};
+
+// One game from the deal to the game-over dialog with a player who clicks any slot, takes End
+// Trick one time in three and answers Draw Cards and the pause at once.
+void PlayGame(tarvel::Game& game, NullTable& table, std::mt19937& player) {
+    table.over = false;
+    game.StartGame();
+    std::uniform_int_distribution<int> slot(1, tarvel::kHandSize);
+    while (!table.over) {
+        switch (game.Waiting()) {
+            case tarvel::Wait::DrawCards:
+                game.DrawCards();
+                break;
+            case tarvel::Wait::Pause:
+                game.PauseElapsed(table.pauseToken);
+                break;
+            case tarvel::Wait::None:
+                if (game.EndTrickOffered() && player() % 3 == 0) {
+                    game.EndTrick();
+                } else {
+                    game.ClickHand(slot(player));
+                }
+                break;
+        }
+    }
+}
+
+void CompleteGames(benchmark::State& state) {
+    NullTable table;
+    tarvel::ClockStirredChance chance;
+    tarvel::Game game(table, chance);
+    std::mt19937 player(20240601);
+    for (auto _ : state) {
+        PlayGame(game, table, player);
+        benchmark::DoNotOptimize(game.State().Score);
+    }
+    state.counters["games"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CompleteGames);
+
+void GetRand(benchmark::State& state) {
+    NullTable table;
+    tarvel::ClockStirredChance chance;
+    tarvel::Game game(table, chance);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.GetRand(0, 33));
+}
+BENCHMARK(GetRand);
+
+// The same draw with a clock that costs nothing: what the time of day adds to each draw.
+void GetRandFrozenClock(benchmark::State& state) {
+    NullTable table;
+    tarvel::ClockStirredChance chance([] { return 43200.0; });
+    tarvel::Game game(table, chance);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.GetRand(0, 33));
+}
+BENCHMARK(GetRandFrozenClock);
+
+}  // namespace
+
+BENCHMARK_MAIN();
