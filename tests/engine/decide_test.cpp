@@ -31,9 +31,9 @@ TEST_F(EngineTest, PlayerWinsThenDrawCardsRefillsAndThePlayerLeads) {
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_FALSE(table.DrawCardsShown());
     EXPECT_TRUE(Shows(kWinnerBox, 0));
-    const int firstPicture = table.Find("picture 4 B 35.dat");
-    EXPECT_LT(table.Find("draw-cards off"), firstPicture) << "button hidden before the redraw";
-    EXPECT_LT(table.Find("picture 17 C 0.dat"), firstPicture) << "arrow cleared before it";
+    // The button goes and the arrow is cleared before the redraw, which starts at box 4.
+    EXPECT_TRUE(table.InOrder("draw-cards off", "picture 4 B 35.dat"));
+    EXPECT_TRUE(table.InOrder("picture 17 C 0.dat", "picture 4 B 35.dat"));
     EXPECT_EQ(HandOf(S().PlayerHand), (std::vector<Card>{30, 5, 6, 14}));
     EXPECT_EQ(HandOf(S().CompHand), (std::vector<Card>{4, 31, 20, 28}));
     EXPECT_EQ(S().CardsLeft, 22);

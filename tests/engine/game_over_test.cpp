@@ -64,7 +64,7 @@ TEST_P(GameOverDialog, AfterThePauseTheDialogGetsNameScoresAndResult) {
     EXPECT_EQ(texts.computerScore, c.texts.computerScore);
     EXPECT_EQ(texts.result, c.texts.result);
     EXPECT_TRUE(Shows(kWinnerBox, 0));
-    EXPECT_LT(table.Find("picture 17 C 0.dat"), table.Find("game-over"));
+    EXPECT_TRUE(table.InOrder("picture 17 C 0.dat", "game-over"));
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_EQ(TrickOnTable().size(), 8u) << "the last trick stays on view";
 }

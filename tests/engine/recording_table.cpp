@@ -40,12 +40,18 @@ const std::string& RecordingTable::Picture(int box) const {
     return box >= 1 && box <= kBoxes ? m_pictures[box - 1] : none;
 }
 
-int RecordingTable::Find(const std::string& line, int from) const {
-    for (int i = from; i < static_cast<int>(m_calls.size()); ++i) {
+int RecordingTable::Find(const std::string& line) const {
+    for (int i = 0; i < static_cast<int>(m_calls.size()); ++i) {
         if (m_calls[i] == line)
             return i;
     }
     return -1;
+}
+
+bool RecordingTable::InOrder(const std::string& first, const std::string& second) const {
+    const int a = Find(first);
+    const int b = Find(second);
+    return a != -1 && b != -1 && a < b;
 }
 
 void RecordingTable::Record(std::string line) {

@@ -34,8 +34,10 @@ class RecordingTable final : public Table {
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
     void RecordCalls(bool on) { m_recordCalls = on; }
-    // Index of the first call equal to line at or after from, or -1.
-    int Find(const std::string& line, int from = 0) const;
+    // Index of the first call equal to line, or -1.
+    int Find(const std::string& line) const;
+    // Both calls were made, the first time of first before the first time of second.
+    bool InOrder(const std::string& first, const std::string& second) const;
 
   private:
     void Record(std::string line);
