@@ -1,0 +1,374 @@
+# Checks of Tarvel as installed and as packaged: the installed tree, the .deb's control data and
+# contents, lintian, and the packaged program started on the offscreen platform.
+#
+#   package_checks.py install --build DIR --prefix P --picture-dir DIR --sources DIR --work DIR
+#   package_checks.py build-deb --source DIR --build DIR --driver-build DIR [--cxx COMPILER]
+#   package_checks.py deb --build DIR --work DIR --sources DIR
+#   package_checks.py lintian --build DIR
+#   package_checks.py start --build DIR --driver-build DIR --work DIR
+# Exits 0 when everything holds, 1 with the list of what does not, 77 when a tool is missing.
+import argparse
+import glob
+import gzip
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tarvel_table as tt  # noqa: E402
+
+SKIP = 77
+PICTURES = (["C 0.dat"] + [f"C {n}.dat" for n in range(1, 33)]
+            + ["B 34.dat", "B 35.dat", "B 36.dat", "1.dat", "2.dat"])
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+BINDIR = "games"
+PICTURES_UNDER_PREFIX = "share/games/tarvel/pictures"
+
+
+class Problems(list):
+    def expect(self, condition, message):
+        if not condition:
+            self.append(message)
+        return condition
+
+
+def need(*tools):
+    gone = [t for t in tools if shutil.which(t) is None]
+    if gone:
+        print("SKIP: missing " + ", ".join(gone))
+        sys.exit(SKIP)
+
+
+def run(argv, **kw):
+    return subprocess.run(argv, capture_output=True, text=True, **kw)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def desktop_entry(path):
+    entry, section = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("["):
+                section = line
+            elif section == "[Desktop Entry]" and "=" in line and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                entry[key.strip()] = value.strip()
+    return entry
+
+
+def check_tree(root, prefix, picture_dir, sources, problems):
+    """The installed layout under root (a DESTDIR or an unpacked package) for `prefix`."""
+    def at(*parts):
+        return os.path.join(root, prefix.lstrip("/"), *parts)
+
+    program = at(BINDIR, "tarvel")
+    problems.expect(os.path.isfile(program) and os.access(program, os.X_OK),
+                    f"no program at {program}")
+
+    # The pictures, where the program looks for them after its working directory.
+    problems.expect(picture_dir == os.path.join(prefix, PICTURES_UNDER_PREFIX),
+                    f"the program looks for its pictures in {picture_dir}, which is not "
+                    f"{PICTURES_UNDER_PREFIX} under {prefix}")
+    installed = os.path.join(root, picture_dir.lstrip("/"))
+    found = sorted(os.listdir(installed)) if os.path.isdir(installed) else []
+    problems.expect(found == sorted(PICTURES),
+                    f"{installed} holds {len(found)} files, not the 38 pictures: "
+                    f"missing {sorted(set(PICTURES) - set(found))}, "
+                    f"extra {sorted(set(found) - set(PICTURES))}")
+    for name in set(PICTURES) & set(found):
+        with open(os.path.join(installed, name), "rb") as a, \
+                open(os.path.join(sources, name), "rb") as b:
+            problems.expect(a.read() == b.read(), f"installed {name!r} differs from the source")
+
+    for size in ICON_SIZES:
+        icon = at("share", "icons", "hicolor", f"{size}x{size}", "apps", "tarvel.png")
+        problems.expect(os.path.isfile(icon) and png_size(icon) == (size, size),
+                        f"no {size} x {size} PNG icon at {icon}")
+
+    desktop = at("share", "applications", "tarvel.desktop")
+    if problems.expect(os.path.isfile(desktop), f"no desktop file at {desktop}"):
+        done = run(["desktop-file-validate", desktop])
+        problems.expect(done.returncode == 0 and not done.stdout.strip(),
+                        f"desktop-file-validate: {done.stdout}{done.stderr}")
+        entry = desktop_entry(desktop)
+        problems.expect(entry.get("Type") == "Application" and entry.get("Name") == "Tarvel",
+                        f"desktop entry type and name: {entry}")
+        problems.expect(entry.get("Exec") == os.path.join(prefix, BINDIR, "tarvel"),
+                        f"desktop entry starts {entry.get('Exec')!r}, not the installed program")
+        problems.expect(entry.get("Icon") == "tarvel", f"desktop entry icon {entry.get('Icon')!r}")
+        categories = entry.get("Categories", "").split(";")
+        problems.expect("Game" in categories and "CardGame" in categories,
+                        f"desktop entry categories {entry.get('Categories')!r}")
+
+    metainfo = at("share", "metainfo", "tarvel.metainfo.xml")
+    if problems.expect(os.path.isfile(metainfo), f"no AppStream file at {metainfo}"):
+        done = run(["appstreamcli", "validate", "--no-net", metainfo])
+        problems.expect(done.returncode == 0, f"appstreamcli validate: {done.stdout}{done.stderr}")
+        check_metainfo(ET.parse(metainfo).getroot(), problems)
+
+    manual = at("share", "man", "man6", "tarvel.6.gz")
+    if problems.expect(os.path.isfile(manual), f"no manual page at {manual}"):
+        with gzip.open(manual, "rt", encoding="utf-8") as f:
+            text = f.read()
+        problems.expect(text.startswith(".\\\"") and ".TH TARVEL 6" in text,
+                        "the manual page has no TARVEL(6) title")
+        problems.expect(picture_dir in text, f"the manual page does not name {picture_dir}")
+
+    doc = at("share", "doc", "tarvel")
+    copyright_file = os.path.join(doc, "copyright")
+    if problems.expect(os.path.isfile(copyright_file), f"no copyright file at {copyright_file}"):
+        with open(copyright_file, encoding="utf-8") as f:
+            text = f.read()
+        problems.expect(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/"
+                                        "copyright-format/1.0/\n"),
+                        "the copyright file is not in Debian's machine-readable format")
+        problems.expect(re.search(r"^Files: \*\nCopyright: .+\nLicense: MIT$", text, re.M),
+                        "the copyright file has no MIT stanza for all files")
+        problems.expect(re.search(r"^License: MIT\n Permission is hereby granted", text, re.M),
+                        "the copyright file lacks the MIT licence text")
+    changelog = os.path.join(doc, "changelog.gz")
+    if problems.expect(os.path.isfile(changelog), f"no changelog at {changelog}"):
+        with gzip.open(changelog, "rt", encoding="utf-8") as f:
+            problems.expect(f.readline().startswith("tarvel (1.00) "),
+                            "the changelog does not start with version 1.00")
+
+
+def check_metainfo(component, problems):
+    def text(path):
+        node = component.find(path)
+        return None if node is None else (node.text or "").strip()
+
+    problems.expect(component.get("type") == "desktop-application",
+                    f"component type {component.get('type')!r}")
+    problems.expect(text("launchable[@type='desktop-id']") == "tarvel.desktop",
+                    "the AppStream file does not launch tarvel.desktop")
+    problems.expect(text("name") == "Tarvel", f"AppStream name {text('name')!r}")
+    problems.expect(text("summary") == "Card game", f"AppStream summary {text('summary')!r}")
+    problems.expect(text("metadata_license") == "CC0-1.0" and text("project_license") == "MIT",
+                    "AppStream licences are not CC0-1.0 (metadata) and MIT (project)")
+    releases = [r.get("version") for r in component.findall("releases/release")]
+    problems.expect(releases[:1] == ["1.00"], f"AppStream releases {releases}, latest not 1.00")
+    paragraphs = component.findall("description/p")
+    problems.expect(len(paragraphs) >= 2, "the AppStream description is under two paragraphs")
+    problems.expect(text("screenshots/screenshot/image"), "the AppStream file shows no screenshot")
+    problems.expect(component.find("content_rating") is not None, "no content rating")
+
+
+def deb_file(build):
+    debs = glob.glob(os.path.join(build, "tarvel_*.deb"))
+    if len(debs) != 1:
+        print(f"expected one tarvel_*.deb in {build}, found {debs}")
+        sys.exit(1)
+    return debs[0]
+
+
+def unpack(deb, root):
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(root)
+    subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+
+
+def cmd_install(args, problems):
+    need("desktop-file-validate", "appstreamcli")
+    root = os.path.join(args.work, "root")
+    shutil.rmtree(root, ignore_errors=True)
+    done = run(["cmake", "--install", args.build], env=dict(os.environ, DESTDIR=root))
+    if not problems.expect(done.returncode == 0, f"cmake --install failed: {done.stderr}"):
+        return
+    check_tree(root, args.prefix, args.picture_dir, args.sources, problems)
+
+
+def cmd_build_deb(args, problems):
+    need("dpkg-buildflags", "dpkg-shlibdeps", "cmake")
+    env = dict(os.environ)
+    if args.cxx:
+        env["CXX"] = args.cxx
+    script = os.path.join(args.source, "packaging", "build-deb.sh")
+    done = subprocess.run(["bash", script, args.build], env=env)
+    if not problems.expect(done.returncode == 0, f"{script} failed"):
+        return
+    # The helper that plays the player inside the packaged program, built like it: without the
+    # sanitizers of this build, which a release program could not load.
+    driver_source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "offscreen_driver")
+    for step in (["cmake", "-S", driver_source, "-B", args.driver_build,
+                  "-DCMAKE_BUILD_TYPE=Release"],
+                 ["cmake", "--build", args.driver_build]):
+        done = subprocess.run(step, env=env, stdout=subprocess.DEVNULL)
+        if not problems.expect(done.returncode == 0, f"{' '.join(step)} failed"):
+            return
+    print(f"built {deb_file(args.build)}")
+
+
+def cmd_deb(args, problems):
+    need("dpkg-deb", "file")
+    deb = deb_file(args.build)
+    fields = {}
+    for name in ("Package", "Version", "Section", "Priority", "Architecture", "Depends",
+                 "Recommends", "Maintainer", "Description"):
+        fields[name] = run(["dpkg-deb", "-f", deb, name]).stdout.rstrip("\n")
+    problems.expect(fields["Package"] == "tarvel", f"package {fields['Package']!r}")
+    problems.expect(fields["Version"] == "1.00", f"version {fields['Version']!r}")
+    problems.expect(fields["Section"] == "games", f"section {fields['Section']!r}")
+    depends = [d.strip().split(" ")[0] for d in fields["Depends"].split(",")]
+    # Worked out from the binary by dpkg-shlibdeps: versioned, and naming the Qt libraries.
+    for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
+        problems.expect(library in depends, f"Depends lacks {library}: {fields['Depends']!r}")
+    problems.expect("(>=" in fields["Depends"], "Depends carries no versions from shlibdeps")
+    problems.expect("fonts-liberation2" in fields["Recommends"].split(", "),
+                    f"Recommends {fields['Recommends']!r}")
+    lines = fields["Description"].split("\n")
+    problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
+    problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80
+                                            for line in lines[1:]),
+                    "the long description is short or not laid out for the control file")
+    problems.expect("&" not in fields["Description"], "the description holds an escaped entity")
+
+    root = os.path.join(args.work, "root")
+    unpack(deb, root)
+    check_tree(root, "/usr", "/usr/" + PICTURES_UNDER_PREFIX, args.sources, problems)
+    program = os.path.join(root, "usr", "games", "tarvel")
+    if os.path.isfile(program):
+        kind = run(["file", "-b", program]).stdout
+        problems.expect("ELF" in kind and ", stripped" in kind, f"the program is not stripped: "
+                        f"{kind.strip()}")
+        with open(program, "rb") as f:
+            binary = f.read()
+        # Qt keeps string literals as UTF-16.
+        path = "/usr/" + PICTURES_UNDER_PREFIX
+        problems.expect(path.encode() in binary or path.encode("utf-16-le") in binary,
+                        f"the packaged program does not look in {path}")
+    stray = [p for p in glob.glob(os.path.join(root, "**"), recursive=True)
+             if os.path.isfile(p) and not p.startswith(os.path.join(root, "usr") + os.sep)]
+    problems.expect(not stray, f"files outside /usr: {stray}")
+
+
+def cmd_lintian(args, problems):
+    need("lintian")
+    deb = deb_file(args.build)
+    done = run(["lintian", "--info", "--display-info", "--fail-on", "error,warning", deb])
+    print(done.stdout + done.stderr)
+    tags = [line for line in done.stdout.splitlines() if re.match(r"^[EW]: ", line)]
+    problems.expect(done.returncode == 0 and not tags, f"lintian: {len(tags)} errors or warnings")
+
+
+def start_packaged(program, driver, cwd, picture, problems, what):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(QT_QPA_PLATFORM="offscreen", QT_PLUGIN_PATH=driver,
+               QT_QPA_GENERIC_PLUGINS=f"tarveldriver:{picture}")
+    try:
+        done = run([program], cwd=cwd, env=env, timeout=60)
+    except subprocess.TimeoutExpired:
+        problems.append(f"{what}: the program did not show its table and end within 60 s")
+        return None
+    print(f"{what}: status {done.returncode}\n{done.stdout}{done.stderr}")
+    if not problems.expect(done.returncode == 0 and "tarvel-driver: table shown" in done.stdout,
+                           f"{what}: the table was not shown (status {done.returncode})"):
+        return None
+    window = tt.read_ppm(picture)
+    window.save_png(picture[:-len(".ppm")] + ".png")
+    return tt.client_area(window)
+
+
+def write_theme(directory):
+    """A theme of plain colours: faces blue, backs magenta, the blank yellow, arrows cyan."""
+    colours = {"C": (0, 0, 255), "B": (255, 0, 255), "blank": (255, 255, 0), "arrow": (0, 255, 255)}
+    for name in PICTURES:
+        kind = "blank" if name == "C 0.dat" else name[0] if name[0] in "CB" else "arrow"
+        height = 65 if kind == "arrow" else 97
+        tt.Picture(73, height, bytes(colours[kind]) * 73 * height).save_png(
+            os.path.join(directory, name))
+    return colours
+
+
+def cmd_start(args, problems):
+    deb = deb_file(args.build)
+    root = os.path.join(args.work, "root")
+    unpack(deb, root)
+    program = os.path.join(root, "usr", "games", "tarvel")
+    driver = args.driver_build
+
+    # From an empty directory: the pictures come from the program itself (the package is
+    # unpacked, not installed, so its picture folder is not where the program looks).
+    empty = os.path.join(args.work, "empty")
+    shutil.rmtree(empty, ignore_errors=True)
+    os.makedirs(empty)
+    table = start_packaged(program, driver, empty, os.path.join(args.work, "table.ppm"),
+                           problems, "from an empty directory")
+    if table is not None:
+        for problem in tt.check_first_view(table):
+            problems.append(f"from an empty directory: {problem}")
+    problems.expect(os.listdir(empty) == [], "the program wrote into its working directory")
+
+    # From a directory holding a picture theme: every picture comes from there.
+    themed = os.path.join(args.work, "theme")
+    shutil.rmtree(themed, ignore_errors=True)
+    os.makedirs(themed)
+    colours = write_theme(themed)
+    table = start_packaged(program, driver, themed, os.path.join(args.work, "theme.ppm"),
+                           problems, "with a picture theme")
+    if table is None:
+        return
+    backs = sum(table.share_of(rect, colours["B"]) > 0.99 for rect in tt.COMPUTER_BOXES)
+    for k, rect in enumerate(tt.PLAYER_BOXES, 1):
+        problems.expect(table.share_of(rect, colours["C"]) > 0.99,
+                        f"theme: player's box {k} does not show the theme's face")
+    for k, rect in enumerate(tt.COMPUTER_BOXES, 1):
+        colour = colours["B"] if k <= backs else colours["blank"]
+        problems.expect(table.share_of(rect, colour) > 0.99,
+                        f"theme: computer's box {k} does not show the theme's "
+                        f"{'back' if k <= backs else 'blank'}")
+    problems.expect(backs in (3, 4), f"theme: {backs} backs in the computer's hand")
+    for k, rect in enumerate(tt.TRICK_BOXES, 1):
+        colour = colours["C"] if k == 1 and backs == 3 else colours["blank"]
+        problems.expect(table.share_of(rect, colour) > 0.99,
+                        f"theme: trick box {k} does not show the theme's picture")
+    problems.expect(table.share_of(tt.WINNER_BOX, colours["blank"]) > 0.99,
+                    "theme: the trick-winner box does not show the theme's blank")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    commands = parser.add_subparsers(dest="command", required=True)
+    p = commands.add_parser("install")
+    for name in ("--build", "--prefix", "--picture-dir", "--sources", "--work"):
+        p.add_argument(name, required=True)
+    p = commands.add_parser("build-deb")
+    for name in ("--source", "--build", "--driver-build"):
+        p.add_argument(name, required=True)
+    p.add_argument("--cxx")
+    p = commands.add_parser("deb")
+    for name in ("--build", "--work", "--sources"):
+        p.add_argument(name, required=True)
+    p = commands.add_parser("lintian")
+    p.add_argument("--build", required=True)
+    p = commands.add_parser("start")
+    for name in ("--build", "--driver-build", "--work"):
+        p.add_argument(name, required=True)
+    args = parser.parse_args()
+    if getattr(args, "work", None):
+        os.makedirs(args.work, exist_ok=True)
+
+    problems = Problems()
+    {"install": cmd_install, "build-deb": cmd_build_deb, "deb": cmd_deb, "lintian": cmd_lintian,
+     "start": cmd_start}[args.command](args, problems)
+    for problem in problems:
+        print(f"FAILED: {problem}")
+    if not problems:
+        print(f"{args.command}: all checks passed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
