@@ -1,0 +1,110 @@
+# A private X session for end-to-end tests: Xvfb, openbox and the accessibility bus, each started
+# here in its own process group and ended here by that group, so nothing else is touched.
+import os
+import shutil
+import signal
+import subprocess
+import time
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE for the tests that use a session
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def missing_tools():
+    needed = ["Xvfb", "openbox", "xdotool"]
+    gone = [tool for tool in needed if shutil.which(tool) is None]
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        gone.append(AT_SPI_BUS_LAUNCHER)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        gone.append("a session bus (run under dbus-run-session)")
+    return gone
+
+
+class Session:
+    """Use as a context manager; `env` is the environment for programs shown on the session."""
+
+    def __init__(self, log_dir, width=1024, height=768):
+        self.log_dir = log_dir
+        self.size = (width, height)
+        self.started = []  # (name, Popen), in start order
+        self.env = dict(os.environ)
+
+    def __enter__(self):
+        try:
+            self._start_x()
+            self._start("openbox", ["openbox", "--sm-disable"])
+            self._wait_for_window_manager()
+            self._start("at-spi-bus-launcher", [AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start_program(self, name, argv, cwd, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        return self._start(name, argv, cwd=cwd, env=env)
+
+    def _start(self, name, argv, cwd=None, env=None, **kw):
+        log = open(os.path.join(self.log_dir, f"{name}.log"), "wb")
+        proc = subprocess.Popen(argv, cwd=cwd, env=env or self.env, stdout=log,
+                                stderr=subprocess.STDOUT, start_new_session=True, **kw)
+        log.close()
+        self.started.append((name, proc))
+        return proc
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x24"],
+                        pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                if time.monotonic() > deadline:
+                    raise RuntimeError("Xvfb did not report its display")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before it reported its display")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        # Keep what Qt might pick up from the calling desktop out of the way.
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+
+    def _wait_for_window_manager(self):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True, text=True)
+            if "window id" in done.stdout:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("openbox did not start")
+
+    def stop(self):
+        # Only a group whose leader has not been reaped yet is surely ours.
+        for name, proc in reversed(self.started):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+        self.started = []
