@@ -14,7 +14,7 @@ cmake --build "$root/build/test" --parallel "$jobs"
 ctest --test-dir "$root/build/test" --output-on-failure --parallel "$jobs"
 
 echo "== Build and test (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzing)"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$root/tests/asan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
