@@ -19,8 +19,12 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The built-in copy meant for this screen's density.
 QImage builtInImage(const QString& name) {
-    return rgb(QImage(QStringLiteral(":/") + name));
+    const bool twice = qApp->devicePixelRatio() >= 2.0;
+    QImage image = rgb(QImage((twice ? QStringLiteral(":/2x/") : QStringLiteral(":/")) + name));
+    image.setDevicePixelRatio(twice ? 2.0 : 1.0);
+    return image;
 }
 
 QImage solid(int width, int height, QColor colour) {
@@ -49,6 +53,7 @@ class PictureLoaderTest : public QObject {
   private slots:
     void init();
     void builtInSetIsComplete();
+    void builtInCopyMatchesTheScreen();
     void fileInTheDirectoryIsUsedAtItsOwnSize_data();
     void fileInTheDirectoryIsUsedAtItsOwnSize();
     void laterDirectoryFillsAGap();
@@ -66,14 +71,30 @@ void PictureLoaderTest::init() {
 void PictureLoaderTest::builtInSetIsComplete() {
     PictureLoader loader(QStringList{});
     for (const QString& arrow : {QStringLiteral("1.dat"), QStringLiteral("2.dat")})
-        QCOMPARE(loader.picture(arrow).size(), QSize(73, 65));
+        QCOMPARE(loader.picture(arrow).deviceIndependentSize(), QSizeF(73, 65));
     QStringList cards;
     for (int n = 0; n <= 32; ++n)
         cards << QStringLiteral("C %1.dat").arg(n);
     for (int n = 34; n <= 36; ++n)
         cards << QStringLiteral("B %1.dat").arg(n);
     for (const QString& name : cards)
-        QCOMPARE(loader.picture(name).size(), QSize(73, 97));
+        QCOMPARE(loader.picture(name).deviceIndependentSize(), QSizeF(73, 97));
+}
+
+// On a screen of twice the usual density the twice-size set is used, so a card still covers
+// its 73 x 97 box, drawn sharp. This runs once at each density (see CMakeLists.txt).
+void PictureLoaderTest::builtInCopyMatchesTheScreen() {
+    const qreal ratio = qApp->devicePixelRatio();
+    PictureLoader loader(QStringList{});
+    const QPixmap card = loader.picture(kName);
+    QCOMPARE(card.deviceIndependentSize(), QSizeF(73, 97));
+    if (ratio >= 2.0) {
+        QCOMPARE(card.devicePixelRatio(), 2.0);
+        QCOMPARE(card.size(), QSize(146, 194));
+    } else {
+        QCOMPARE(card.devicePixelRatio(), 1.0);
+        QCOMPARE(card.size(), QSize(73, 97));
+    }
 }
 
 void PictureLoaderTest::fileInTheDirectoryIsUsedAtItsOwnSize_data() {
