@@ -82,6 +82,7 @@ class TableWindowTest : public QObject {
     void wholeGames_data();
     void wholeGames();
     void newGameAbandonsTheDrawCardsWait();
+    void accessKeysWorkOnlyOnButtonsOnView();
     void closingDuringThePauseEndsTheGame();
     void nameIsShownLiterally_data();
     void nameIsShownLiterally();
@@ -547,6 +548,43 @@ void TableWindowTest::newGameAbandonsTheDrawCardsWait() {
         return;
     }
     QFAIL("no seed from 1 to 20 ends a trick on the first click");
+}
+
+// Alt+D and Alt+E press their buttons while these are on view, and do nothing while hidden.
+void TableWindowTest::accessKeysWorkOnlyOnButtonsOnView() {
+    {
+        Dealt table(1);
+        QVERIFY(QTest::qWaitForWindowActive(&table.window));
+        QVERIFY(button(table.window, "Command2")->isHidden());
+        QTest::keyClick(&table.window, Qt::Key_D, Qt::AltModifier);
+        QTest::qWait(300);  // an access key clicks after a short press animation
+        QVERIFY(!table.window.game().State().DrawClicked);
+    }
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        Dealt table(seed);
+        TableWindow& window = table.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto& state = window.game().State();
+
+        // Lead, and see whether the computer takes the lead and End Trick is offered.
+        int slot = 1;
+        while (state.PlayerHand[slot] == 0)
+            ++slot;
+        QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        if (!window.game().EndTrickOffered())
+            continue;
+        QVERIFY(button(window, "Command1")->isVisible());
+        QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(window.game().Waiting(), Wait::DrawCards);
+        QVERIFY(button(window, "Command1")->isHidden());
+        QCOMPARE(state.LastPlayer, tarvel::kComputer);
+        QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(window.game().Waiting(), Wait::None);
+        QVERIFY(state.DrawClicked);
+        QVERIFY(button(window, "Command2")->isHidden());
+        return;
+    }
+    QFAIL("no seed from 1 to 40 offers End Trick on the first lead");
 }
 
 // Closing the table while the pause before the game-over dialog runs ends everything: the
