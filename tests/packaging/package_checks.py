@@ -271,14 +271,40 @@ def start_packaged(program, driver, cwd, picture, problems, what):
         done = run([program], cwd=cwd, env=env, timeout=60)
     except subprocess.TimeoutExpired:
         problems.append(f"{what}: the program did not show its table and end within 60 s")
-        return None
+        return None, ""
     print(f"{what}: status {done.returncode}\n{done.stdout}{done.stderr}")
     if not problems.expect(done.returncode == 0 and "tarvel-driver: table shown" in done.stdout,
                            f"{what}: the table was not shown (status {done.returncode})"):
-        return None
+        return None, done.stdout
     window = tt.read_ppm(picture)
     window.save_png(picture[:-len(".ppm")] + ".png")
-    return tt.client_area(window)
+    return tt.client_area(window), done.stdout
+
+
+def check_version_record(stdout, deb, root, problems):
+    """The program, its desktop entry, its AppStream release and the package agree."""
+    said = re.search(r'^tarvel-driver: application "(.*)" version "(.*)" desktop file "(.*)"$',
+                     stdout, re.M)
+    if not problems.expect(said, "the program's name and version were not reported"):
+        return
+    name, version, desktop_name = said.groups()
+    problems.expect(name == "Tarvel", f"application name {name!r}")
+    problems.expect(version == "1.00", f"application version {version!r}")
+    package_version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
+    problems.expect(version == package_version,
+                    f"the program says version {version}, the package {package_version}")
+    share = os.path.join(root, "usr", "share")
+    problems.expect(os.path.isfile(os.path.join(share, "applications", desktop_name + ".desktop")),
+                    f"the program names the desktop file {desktop_name!r}, which is not installed")
+    metainfo = os.path.join(share, "metainfo", "tarvel.metainfo.xml")
+    if os.path.isfile(metainfo):
+        component = ET.parse(metainfo).getroot()
+        releases = [r.get("version") for r in component.findall("releases/release")]
+        problems.expect(releases[:1] == [version],
+                        f"the AppStream file's latest release is {releases[:1]}, not {version}")
+        launchable = component.findtext("launchable[@type='desktop-id']")
+        problems.expect(launchable == desktop_name + ".desktop",
+                        f"AppStream launches {launchable!r}, the program is {desktop_name!r}")
 
 
 def write_theme(directory):
@@ -304,8 +330,9 @@ def cmd_start(args, problems):
     empty = os.path.join(args.work, "empty")
     shutil.rmtree(empty, ignore_errors=True)
     os.makedirs(empty)
-    table = start_packaged(program, driver, empty, os.path.join(args.work, "table.ppm"),
-                           problems, "from an empty directory")
+    table, stdout = start_packaged(program, driver, empty, os.path.join(args.work, "table.ppm"),
+                                   problems, "from an empty directory")
+    check_version_record(stdout, deb, root, problems)
     if table is not None:
         for problem in tt.check_first_view(table):
             problems.append(f"from an empty directory: {problem}")
@@ -316,8 +343,8 @@ def cmd_start(args, problems):
     shutil.rmtree(themed, ignore_errors=True)
     os.makedirs(themed)
     colours = write_theme(themed)
-    table = start_packaged(program, driver, themed, os.path.join(args.work, "theme.ppm"),
-                           problems, "with a picture theme")
+    table, _ = start_packaged(program, driver, themed, os.path.join(args.work, "theme.ppm"),
+                              problems, "with a picture theme")
     if table is None:
         return
     backs = sum(table.share_of(rect, colours["B"]) > 0.99 for rect in tt.COMPUTER_BOXES)

@@ -97,6 +97,11 @@ class TableDriver : public QObject {
         std::printf("tarvel-driver: table shown, %dx%d, title \"%s\", saved to %s\n",
                     picture.width(), picture.height(), qPrintable(main->windowTitle()),
                     qPrintable(m_output));
+        // What the desktop learns about the program: its name, version and desktop entry.
+        std::printf("tarvel-driver: application \"%s\" version \"%s\" desktop file \"%s\"\n",
+                    qPrintable(QGuiApplication::applicationName()),
+                    qPrintable(QGuiApplication::applicationVersion()),
+                    qPrintable(QGuiApplication::desktopFileName()));
         std::fflush(stdout);
         m_poll.stop();
         main->close();
