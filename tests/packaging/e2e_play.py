@@ -9,6 +9,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -319,8 +320,14 @@ def main():
         # A session bus of its own, ended with the test, also ends the accessibility daemons.
         env = {k: v for k, v in os.environ.items()
                if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv,
-                               "--in-private-bus"], env=env).returncode
+        inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv,
+                                  "--in-private-bus"], env=env, start_new_session=True)
+        # A test runner's SIGTERM goes on to the inner run (dbus-run-session does not pass it
+        # on), which then ends what it started.
+        signal.signal(signal.SIGTERM, lambda *_: os.killpg(inner.pid, signal.SIGTERM))
+        return inner.wait()
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
 
     gone = x_session.missing_tools()
     if gone:

@@ -1,5 +1,6 @@
 # A private X session for end-to-end tests: Xvfb, openbox and the accessibility bus, each started
 # here in its own process group and ended here by that group, so nothing else is touched.
+import importlib.util
 import os
 import shutil
 import signal
@@ -12,10 +13,12 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def missing_tools():
-    needed = ["Xvfb", "openbox", "xdotool"]
+    needed = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"]
     gone = [tool for tool in needed if shutil.which(tool) is None]
     if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
         gone.append(AT_SPI_BUS_LAUNCHER)
+    if importlib.util.find_spec("pyatspi") is None:
+        gone.append("python3-pyatspi")
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         gone.append("a session bus (run under dbus-run-session)")
     return gone
