@@ -45,19 +45,22 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
 
     addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
-    auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25),
-                               Qt::AlignLeft | Qt::AlignTop, this);
+    // An 18-point line is taller than its 25-pixel row: set on the row's bottom, only the
+    // empty space above the capitals is cut, not the descenders. The points sit on the same
+    // line as the names.
+    const Qt::Alignment nameRow = Qt::AlignLeft | Qt::AlignBottom;
+    auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), nameRow, this);
     name->setFont(sansFont(18));
     QPalette palette = name->palette();
     palette.setColor(QPalette::WindowText, kDarkBlue);
     name->setPalette(palette);
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
-             sansFont(13.5), Qt::AlignLeft | Qt::AlignTop);
+             sansFont(13.5), nameRow);
     addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, 25),
-             sansFont(18), Qt::AlignLeft | Qt::AlignTop, kDarkBlue);
+             sansFont(18), nameRow, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
-             sansFont(13.5), Qt::AlignLeft | Qt::AlignTop);
+             sansFont(13.5), nameRow);
     addLabel(this, "Label3", QString::fromStdString(texts.result), QRect(64, 152, 289, 49),
              serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
 
