@@ -1,13 +1,30 @@
 // Painting and clicks of a picture box.
 #include "picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tarvel {
 
+namespace {
+
+// A screen reader is told that a box is a picture; its name says which.
+QAccessibleInterface* accessiblePictureBox(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 PictureBox::PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent)
     : QWidget(parent) {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePictureBox);
+        return true;
+    }();
     setObjectName(objectName);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);

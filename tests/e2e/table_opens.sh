@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end under Xvfb: the real program asks for a name, and after Enter the table opens with
-# the cards dealt; a second run checks that Quit ends the program before any table appears.
+# the cards dealt, named for a screen reader; a second run checks that Quit ends the program
+# before any table appears.
 # Usage: table_opens.sh TARVEL_BINARY PICTURE_DIR
 set -euo pipefail
 tarvel=$1
@@ -54,6 +55,16 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+
+# The accessibility bus, when the machine has it, so the table's names can be read back.
+a11y=""
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    "$launcher" --launch-immediately 2>"$work/a11y.err" &
+    pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    a11y=yes
+fi
 
 # The visible window called Tarvel whose width is $1, printed with its geometry.
 find_window() {
@@ -112,6 +123,11 @@ ink=$(convert "$work/shot.png" -crop "177x33+$left+$((top + 368))" +repage \
     -fill white -opaque 'srgb(0,128,0)' -fill black +opaque white -format '%[fx:1-mean]' info:)
 awk -v i="$ink" 'BEGIN { exit !(i > 0) }' || fail "the player's name is not shown"
 echo "table opened: green at (300, 40), $white of the first card white, name ink $ink"
+if [ -n "$a11y" ]; then
+    timeout 30 /usr/bin/python3 "$(dirname "$0")/accessible_names.py" || fail "accessible names"
+else
+    echo "accessible names not checked: no AT-SPI bus launcher or pyatspi"
+fi
 
 kill "$tarvel_pid"
 wait "$tarvel_pid" 2>/dev/null || true

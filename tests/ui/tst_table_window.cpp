@@ -344,6 +344,13 @@ void TableWindowTest::accessibleNames() {
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("No trick winner shown"));
 
+    // The boxes are pictures to a screen reader.
+    for (int box = 1; box <= 17; ++box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.pictureBox(box));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Graphic);
+    }
+
     // Every control has a name a screen reader can speak.
     window.ShowEndTrick(true);
     window.ShowDrawCards(true);
