@@ -1,6 +1,7 @@
 // Tarvel's start: ask for the player's name, deal the first game, show the table.
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -38,10 +39,19 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> s_held;
 
-// Holds Qt's messages while the platform starts, so a failed start prints one line only.
+// Holds Qt's messages while the platform starts, so a failed start prints one line only: the
+// display that could not be reached, or else Qt's own last word on it.
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        reportNoDisplay();
+        const bool display = std::any_of(s_held.begin(), s_held.end(), [](const HeldMessage& m) {
+            return m.text.contains(QLatin1String("connect to display"));
+        });
+        if (display)
+            reportNoDisplay();
+        else
+            std::fprintf(stderr, "Tarvel: cannot start its windows: %s\n",
+                         qPrintable(s_held.empty() ? text.section(QLatin1Char('\n'), 0, 0)
+                                                   : s_held.back().text));
         std::_Exit(EXIT_FAILURE);
     }
     s_held.push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
