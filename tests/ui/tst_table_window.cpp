@@ -10,6 +10,7 @@
 #include "game_over_dialog.h"
 #include "help_window.h"
 #include "picture_box.h"
+#include "style.h"
 #include "table_window.h"
 #include "window_test_support.h"
 
@@ -77,6 +78,7 @@ class TableWindowTest : public QObject {
     void accessibleNames();
     void cardNames_data();
     void cardNames();
+    void cardNamesMatchTheFaces();
     void handClicksReachTheGameOnlyWhileAllowed();
     void otherBoxesIgnoreClicks();
     void wholeGames_data();
@@ -380,6 +382,29 @@ void TableWindowTest::cardNames() {
     QFETCH(int, card);
     QFETCH(QString, name);
     QCOMPARE(tarvel::cardName(card), name);
+}
+
+// The names follow the suits the picture set draws on the faces.
+void TableWindowTest::cardNamesMatchTheFaces() {
+    using tarvel::draw::Suit;
+    const auto suitName = [](Suit suit) {
+        switch (suit) {
+            case Suit::Hearts:
+                return QStringLiteral("hearts");
+            case Suit::Spades:
+                return QStringLiteral("spades");
+            case Suit::Diamonds:
+                return QStringLiteral("diamonds");
+            case Suit::Clubs:
+                return QStringLiteral("clubs");
+        }
+        return QString();
+    };
+    for (int card = 1; card <= 32; ++card) {
+        QVERIFY2(tarvel::cardName(card).endsWith(QStringLiteral(" of ") +
+                                                 suitName(tarvel::draw::suitOf(card))),
+                 qPrintable(tarvel::cardName(card)));
+    }
 }
 
 // A click on a hand box plays while the game takes clicks, and is dropped while it does not.
