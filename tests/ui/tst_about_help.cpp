@@ -75,6 +75,7 @@ class TestAboutHelp : public QObject {
     void helpReopensFromTheTop();
     void helpCloseThenShowAtOnce();
     void helpEscapeKeepsItOpen();
+    void helpKeepsTheProgramRunning();
     void aboutAddressMatchesHelp();
 };
 
@@ -255,6 +256,7 @@ void TestAboutHelp::helpWindowLayout() {
     QVERIFY(view->isEnabled());
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->viewport()->backgroundRole(), QPalette::Base);  // the system text background
     QCOMPARE(help->focusWidget(), view);
     QCOMPARE(help->findChildren<QTextBrowser*>().size(), 1);
 }
@@ -370,6 +372,34 @@ void TestAboutHelp::helpEscapeKeepsItOpen() {
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(helpWindow(), help.data());
+}
+
+// Closing the table leaves the help window open and the program running; the program ends
+// when the help window, its last window, closes. Runs the application's own event loop, as
+// the program does, since Qt ends it on the last window only there.
+void TestAboutHelp::helpKeepsTheProgramRunning() {
+    QWidget table;
+    table.show();
+    showHelpWindow();
+    QPointer<QWidget> help = helpWindow();
+    bool helpOpenAfterTable = false;
+    bool fallback = false;
+    QTimer::singleShot(0, &table, [&] {
+        table.close();
+        QTimer::singleShot(50, &table, [&] {
+            helpOpenAfterTable = help && help->isVisible();
+            if (help)
+                help->close();
+        });
+    });
+    QTimer::singleShot(5000, &table, [&] {
+        fallback = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QVERIFY(helpOpenAfterTable);
+    QVERIFY2(!fallback, "closing the help window, the last one, did not end the program");
+    QVERIFY(!help);  // destroyed on closing
 }
 
 void TestAboutHelp::aboutAddressMatchesHelp() {
