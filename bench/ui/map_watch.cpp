@@ -106,9 +106,11 @@ class Watcher {
             std::puts("ok");
         } else if (line == "key") {
             const xcb_keycode_t code = keycodeOf(kReturn);
+            // Taken before the press leaves, so that being descheduled here can only lengthen
+            // the time measured, never hide part of it.
+            const double at = nowMs();
             fakeKey(XCB_KEY_PRESS, code);
             xcb_flush(m_connection);
-            const double at = nowMs();
             fakeKey(XCB_KEY_RELEASE, code);
             xcb_flush(m_connection);
             std::printf("sent %.3f\n", at);

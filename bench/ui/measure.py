@@ -34,12 +34,21 @@ def find_binary(build, *candidates):
     sys.exit(f"measure: none of {', '.join(candidates)} under {build}; build them first")
 
 
+def _raise_priority():
+    """Lets the X helper run ahead of a busy machine, so its timestamps are taken on time."""
+    try:
+        os.nice(-10)
+    except PermissionError:
+        pass  # not root: the times only get noisier
+
+
 class MapWatch:
     """The helper's two pipes: commands in, timestamped lines out."""
 
     def __init__(self, path, env):
         self.process = subprocess.Popen([path], env=env, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+                                        stdout=subprocess.PIPE, text=True, bufsize=1,
+                                        preexec_fn=_raise_priority)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
         self.expect(lambda words: words[0] == "ready", 10)

@@ -1,5 +1,6 @@
 // A bare Qt Widgets program shaped like Tarvel's start-up, the yardstick for its timings:
-// a modal name dialog, then a 579 x 418 table window with a menu bar and 17 picture labels.
+// a modal name dialog, then a 579 x 418 table window with a menu bar and 17 picture labels,
+// made and shown once the dialog has been accepted.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -24,6 +25,25 @@ QString pictureFor(int box) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
+    // The welcome dialog's size and controls, placed by hand as Tarvel places them.
+    QDialog welcome;
+    welcome.setWindowTitle(QStringLiteral("Reference"));
+    welcome.setFixedSize(380, 94);
+    (new QLabel(QStringLiteral("Welcome to the reference program."), &welcome))
+        ->setGeometry(16, 16, 177, 17);
+    (new QLabel(QStringLiteral("What is your name?"), &welcome))->setGeometry(16, 48, 97, 17);
+    (new QLineEdit(&welcome))->setGeometry(120, 48, 137, 19);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &welcome);
+    ok->setGeometry(272, 8, 105, 33);
+    ok->setDefault(true);
+    auto* quit = new QPushButton(QStringLiteral("Quit"), &welcome);
+    quit->setGeometry(272, 56, 105, 33);
+    QObject::connect(ok, &QPushButton::clicked, &welcome, &QDialog::accept);
+    QObject::connect(quit, &QPushButton::clicked, &welcome, &QDialog::reject);
+    if (welcome.exec() != QDialog::Accepted)
+        return 0;
+
+    // Like Tarvel, the table window is made once the name has been given.
     QMainWindow table;
     table.setWindowTitle(QStringLiteral("Reference"));
     QMenu* game = table.menuBar()->addMenu(QStringLiteral("&Game"));
@@ -46,24 +66,6 @@ int main(int argc, char** argv) {
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         boxes.append(box);
     }
-
-    // The welcome dialog's size and controls, placed by hand as Tarvel places them.
-    QDialog welcome;
-    welcome.setWindowTitle(QStringLiteral("Reference"));
-    welcome.setFixedSize(380, 94);
-    (new QLabel(QStringLiteral("Welcome to the reference program."), &welcome))
-        ->setGeometry(16, 16, 177, 17);
-    (new QLabel(QStringLiteral("What is your name?"), &welcome))->setGeometry(16, 48, 97, 17);
-    (new QLineEdit(&welcome))->setGeometry(120, 48, 137, 19);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &welcome);
-    ok->setGeometry(272, 8, 105, 33);
-    ok->setDefault(true);
-    auto* quit = new QPushButton(QStringLiteral("Quit"), &welcome);
-    quit->setGeometry(272, 56, 105, 33);
-    QObject::connect(ok, &QPushButton::clicked, &welcome, &QDialog::accept);
-    QObject::connect(quit, &QPushButton::clicked, &welcome, &QDialog::reject);
-    if (welcome.exec() != QDialog::Accepted)
-        return 0;
 
     for (int i = 0; i < boxes.size(); ++i)
         boxes[i]->setPixmap(QPixmap(pictureFor(i + 1)));
