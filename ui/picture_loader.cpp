@@ -62,8 +62,9 @@ FileResult readRegularFile(const QString& path) {
         result.problem =
             QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
     } else {
-        // Read one byte past the cap, so a file that grew after the fstat is still refused.
-        data.resize(PictureLoader::kMaxFileSize + 1);
+        // Read no more than one byte past the size seen: a file that grows meanwhile cannot
+        // push the read past the cap, and the buffer is never larger than the file needs.
+        data.resize(static_cast<qsizetype>(info.st_size) + 1);
         qint64 total = 0;
         while (total < data.size()) {
             const ssize_t n =
