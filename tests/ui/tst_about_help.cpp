@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cmath>
+#include <functional>
 
 #include "about_box.h"
 #include "help_window.h"
@@ -95,7 +97,7 @@ void TestAboutHelp::aboutWindow() {
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
     QVERIFY(box.windowIcon().availableSizes().contains(QSize(64, 64)));
     QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
-    QVERIFY(box.findChildren<QWidget*>().size() == 4);  // the four labels and nothing else
+    QCOMPARE(box.findChildren<QWidget*>().size(), 4);  // the four labels and nothing else
 }
 
 void TestAboutHelp::aboutLabels_data() {
