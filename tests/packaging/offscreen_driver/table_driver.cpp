@@ -121,12 +121,12 @@ class TableDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "table_driver.json")
 
   public:
-    QObject* create(const QString& key, const QString& specification) override {
+    QObject* create(const QString& key, const QString& output) override {
         if (key.compare(QLatin1String("tarveldriver"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        if (specification.isEmpty())
+        if (output.isEmpty())
             fail("no output file given (QT_QPA_GENERIC_PLUGINS=tarveldriver:<file.ppm>)");
-        return new TableDriver(specification);
+        return new TableDriver(output);
     }
 };
 
