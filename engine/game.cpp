@@ -72,18 +72,14 @@ void Game::GetCards() {
     // The deck cannot fill every slot: share what is left alternately, player first, into each
     // hand's first empty slot. The deck holds an even number and the hands are level, so both
     // get the same share, keep holding the same number of cards and run out together.
+    // Fewer cards than empty slots, so some slot is always empty while a card is left.
     bool playerNext = true;
     while (s.CardsLeft != 0) {
         auto& hand = playerNext ? s.PlayerHand : s.CompHand;
         auto& count = playerNext ? s.PlayerCount : s.CompCount;
         if (count < kHandSize) {
-            int i = 1;
-            while (hand[i] != 0)
-                ++i;
-            DrawInto(hand[i]);
+            DrawInto(*std::ranges::find(hand, Card{0}));
             ++count;
-        } else if (s.PlayerCount == kHandSize && s.CompCount == kHandSize) {
-            break;
         }
         playerNext = !playerNext;
     }
