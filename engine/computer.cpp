@@ -7,6 +7,11 @@ namespace tarvel {
 
 bool Game::ComputerMove() {
     auto& s = m_state;
+    // Holding no card, the computer does nothing. The hands run out together, so it is never
+    // due to lead then.
+    if (s.CompCount == 0)
+        return false;
+
     OneBased<bool, kHandSize> Marked{};
     const Card lead = s.TrickCards[1];
     int n = 0;
@@ -21,7 +26,18 @@ bool Game::ComputerMove() {
             answerFailed = !TakesLead(s.TrickCards[i], lead);
     }
 
-    if (lead != 0 && s.CompCount != 0) {
+    // Marks the slots whose card qualifies; true when any does.
+    auto mark = [&](auto qualifies) {
+        bool any = false;
+        for (int i = 1; i <= kHandSize; ++i) {
+            Marked[i] = qualifies(s.CompHand[i]);
+            any = any || Marked[i];
+        }
+        return any;
+    };
+    const auto held = [](Card c) { return c != 0; };
+
+    if (lead != 0) {
         if (n % 2 == 0 && answerFailed) {
             s.LastPlayer = kPlayer;  // claims the trick the player failed to take
             decide();
@@ -29,61 +45,25 @@ bool Game::ComputerMove() {
         }
         // Only same-rank cards numbered above the lead are candidates, measured against the
         // lead; against a guarded lead a seven will do when there is none.
-        bool any = false;
-        for (int i = 1; i <= kHandSize; ++i) {
-            const Card c = s.CompHand[i];
-            Marked[i] = c > lead && SameRank(c, lead);
-            any = any || Marked[i];
-        }
-        if (!any && IsGuardedLead(lead)) {
-            for (int i = 1; i <= kHandSize; ++i) {
-                Marked[i] = IsSeven(s.CompHand[i]);
-                any = any || Marked[i];
-            }
-        }
-        if (any) {
-            s.LastPlayer = kComputer;
-            PlayCompSlot(RandomCompSlot(Marked));
-            return false;
-        }
-        if (n % 2 == 0) {
+        bool any = mark([lead](Card c) { return c > lead && SameRank(c, lead); });
+        if (!any && IsGuardedLead(lead))
+            any = mark(IsSeven);
+        if (!any && n % 2 == 0) {
             s.LastPlayer = kPlayer;  // cannot take back: gives the trick up
             decide();
             return true;
         }
-        for (int i = 1; i <= kHandSize; ++i)
-            Marked[i] = s.CompHand[i] != 0;
-        s.LastPlayer = kComputer;
-        PlayCompSlot(RandomCompSlot(Marked));
-        return false;
+        if (!any)
+            mark(held);
+    } else if (!mark(IsPreferredOpening)) {
+        mark(held);
     }
-
-    if (lead == 0) {
-        bool any = false;
-        for (int i = 1; i <= kHandSize; ++i) {
-            Marked[i] = IsPreferredOpening(s.CompHand[i]);
-            any = any || Marked[i];
-        }
-        if (!any) {
-            for (int i = 1; i <= kHandSize; ++i)
-                Marked[i] = s.CompHand[i] != 0;
-        }
-        const int slot = RandomCompSlot(Marked);
-        if (slot != 0) {
-            s.LastPlayer = kComputer;
-            PlayCompSlot(slot);
-        }
-    }
-    // A trick under way and no card in hand: nothing to do.
+    s.LastPlayer = kComputer;
+    PlayCompSlot(RandomCompSlot(Marked));
     return false;
 }
 
 int Game::RandomCompSlot(const OneBased<bool, kHandSize>& Marked) {
-    bool any = false;
-    for (bool m : Marked)
-        any = any || m;
-    if (!any)
-        return 0;  // an empty hand: the search below would never end
     // Trying random slots until one qualifies gives every qualifying slot the same chance.
     int i = 0;
     do {
