@@ -115,13 +115,9 @@ void AssetsTest::decodesAtItsSize() {
 }
 
 void AssetsTest::helpDocumentIsBuiltIn() {
-#ifdef TARVEL_HAVE_HELP_RTF
     QFile file(":/help.rtf");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("{\\rtf1"));
-#else
-    QSKIP("assets/help.rtf is not in the tree yet");
-#endif
 }
 
 void AssetsTest::cardsShowTableGreenOutsideTheirCorners_data() {
