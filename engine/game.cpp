@@ -137,21 +137,16 @@ void Game::EndOfMoveCheck() {
     auto& s = m_state;
     const int n = s.TrickPos - 1;
     s.PlayerTurn = true;
-    bool due = n >= 2;
-    if (n > 1 && n % 2 == 0 && s.LastPlayer == kComputer) {
-        const Card lead = s.TrickCards[1];
-        bool canTakeBack = false;
-        for (Card c : s.PlayerHand)
-            canTakeBack = canTakeBack || TakesLead(c, lead);
-        if (TakesLead(LastTrickCard(), lead) && canTakeBack) {
-            due = false;
-            SetEndTrick(true);
-        }
+    if (n < 2 || n % 2 == 1)
+        return;  // a lead or an answer is still to come
+    const Card lead = s.TrickCards[1];
+    const bool canTakeBack =
+        std::ranges::any_of(s.PlayerHand, [lead](Card c) { return TakesLead(c, lead); });
+    if (s.LastPlayer == kComputer && TakesLead(LastTrickCard(), lead) && canTakeBack) {
+        SetEndTrick(true);
+        return;
     }
-    if (n % 2 == 1)
-        due = false;
-    if (due)
-        decide();
+    decide();
 }
 
 Card Game::LastTrickCard() const {
