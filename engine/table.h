@@ -29,16 +29,17 @@ class Table {
     virtual void ShowGameOver(const GameOverTexts& texts) = 0;
 };
 
-// Picture boxes by role. Computer's backs fill from box 4 leftwards to box 1.
+// Picture boxes by role: the computer's k-th back (the backs fill from box 4 leftwards to
+// box 1), the player's hand slots in boxes 5..8, the trick's cards in boxes 9..16.
 constexpr int CompBox(int k) {
     return 5 - k;
-}  // k-th back, k = 1..4
+}
 constexpr int PlayerBox(int slot) {
     return 4 + slot;
-}  // slot 1..4
+}
 constexpr int TrickBox(int pos) {
     return 8 + pos;
-}  // trick card 1..8
+}
 constexpr int kWinnerBox = 17;
 
 // "C n.dat" for card n, or the blank "C 0.dat" for an empty slot.
