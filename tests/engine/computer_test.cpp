@@ -101,6 +101,8 @@ const MoveCase kCases[] = {
      {2, 3, 13, 14}, {11, 19, 1, 5}, kComputer, {1}, {1, 2}, {11, 2, 19}, 0},
     {"GivesUpToASevenHoldingOnlyASeven",
      {2, 3, 13, 14}, {11, 18, 1, 5}, kComputer, {1}, {1}, {11, 2}, kPlayer},
+    {"TakesBackAGuardedLeadWithASeven",
+     {9, 3, 4, 6}, {1, 2, 5, 8}, kComputer, {1}, {1, 2}, {1, 9, 2}, 0},
     {"ClaimsAGuardedLeadAnswerThatFails",
      {3, 4, 6, 7}, {8, 1, 5, 9}, kComputer, {1}, {1}, {8, 3}, kComputer},
     {"LatestAnswerIsTheOneThatCounts",
