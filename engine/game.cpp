@@ -70,9 +70,9 @@ void Game::GetCards() {
         return;
     }
     // The deck cannot fill every slot: share what is left alternately, player first, into each
-    // hand's first empty slot. The deck holds an even number and the hands are level, so both
-    // get the same share, keep holding the same number of cards and run out together.
-    // Fewer cards than empty slots, so some slot is always empty while a card is left.
+    // hand's first empty slot; some slot stays empty, so a hand with room is always found. The
+    // deck holds an even number and the hands are level, so both get the same share, keep
+    // holding the same number of cards and run out together.
     bool playerNext = true;
     while (s.CardsLeft != 0) {
         auto& hand = playerNext ? s.PlayerHand : s.CompHand;
