@@ -36,8 +36,13 @@ class ModalGuard {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             m_fired = true;
-            while (QWidget* modal = QApplication::activeModalWidget())
+            // A dialog may refuse to close; hiding it still ends its exec(), so this loop
+            // cannot spin on one that stays up.
+            while (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
+                if (modal->isVisible())
+                    modal->hide();
+            }
         });
         m_timer.start(milliseconds);
     }
