@@ -1,7 +1,6 @@
 // The About box: a black window with the logo at the top left and four centred white labels.
 #include "about_box.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -35,9 +34,9 @@ void setBoldLine(QLabel* label) {
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                 Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_logo(QStringLiteral(":/logo.bmp")) {
     setObjectName(QStringLiteral("AboutGame"));
     setWindowTitle(QStringLiteral("About"));
@@ -62,15 +61,6 @@ AboutBox::AboutBox(QWidget* parent)
              QStringLiteral("Tarvel may be copied and given away freely. Please pass it on "
                             "unchanged."),
              {0, 248, 249, 25});
-}
-
-// Escape would reject the dialog; the box has no cancel action, so it ignores the key.
-void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {

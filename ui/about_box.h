@@ -1,18 +1,18 @@
 // The About box: the game's logo with its name, version, credit, contact address and notice.
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
+
+#include "no_escape_dialog.h"
 
 // Modal and passive: it has no button, and only its close box or the window manager's close
 // command closes it. Meant to be run with exec().
-class AboutBox : public QDialog {
+class AboutBox : public tarvel::NoEscapeDialog {
     Q_OBJECT
   public:
     explicit AboutBox(QWidget* parent = nullptr);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

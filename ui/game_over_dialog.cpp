@@ -1,7 +1,6 @@
 // Layout of the game-over dialog.
 #include "game_over_dialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,7 +36,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     // A tool window has no task bar entry of its own; with no frame it cannot be moved.
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    : NoEscapeDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GameOver"));
     setWindowTitle(QStringLiteral("Game Over"));
     setFixedSize(402, 250);
@@ -71,15 +70,6 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     ok->setAutoDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-// The dialog offers no way out but its button.
-void GameOverDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace tarvel

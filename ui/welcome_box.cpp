@@ -1,7 +1,6 @@
 // Layout and handlers of the welcome dialog.
 #include "welcome_box.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,8 +22,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 }  // namespace
 
 WelcomeBox::WelcomeBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint) {
+    : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                 Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("WelcomeBox"));
     setWindowTitle(QStringLiteral("Tarvel"));
     setModal(true);
@@ -71,15 +70,6 @@ void WelcomeBox::tryAccept() {
         return;
     }
     accept();
-}
-
-// No button answers Escape. A close from the window manager still goes through reject().
-void WelcomeBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 std::optional<QString> askPlayerName() {

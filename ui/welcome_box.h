@@ -1,9 +1,10 @@
 // The start-up dialog that asks for the player's name.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <optional>
+
+#include "no_escape_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,16 +13,13 @@ namespace tarvel {
 
 // exec() gives Accepted with a name, or Rejected for Quit. The dialog has no close box; a
 // close from the window manager counts as Quit, and Escape does nothing.
-class WelcomeBox : public QDialog {
+class WelcomeBox : public NoEscapeDialog {
     Q_OBJECT
   public:
     explicit WelcomeBox(QWidget* parent = nullptr);
 
     // The name exactly as typed: not trimmed, never empty once accepted.
     QString name() const;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void tryAccept();
