@@ -84,18 +84,18 @@ const std::vector<QRgb>& programPalette() {
 }
 
 const std::vector<QRgb>& helpPalette() {
-    static std::vector<QRgb> palette;
-    if (palette.empty()) {
-        palette.push_back(kClear);
+    static const std::vector<QRgb> palette = [] {
+        std::vector<QRgb> p{kClear};
         // Fifteen steps from the disc's blue to white, for the letter's smoothed edges.
         const QColor blue(style::kHelpBlue);
         for (int i = 0; i <= 14; ++i) {
             const qreal f = i / 14.0;
-            palette.push_back(qRgb(qRound(blue.red() + (255 - blue.red()) * f),
-                                   qRound(blue.green() + (255 - blue.green()) * f),
-                                   qRound(blue.blue() + (255 - blue.blue()) * f)));
+            p.push_back(qRgb(qRound(blue.red() + (255 - blue.red()) * f),
+                             qRound(blue.green() + (255 - blue.green()) * f),
+                             qRound(blue.blue() + (255 - blue.blue()) * f)));
         }
-    }
+        return p;
+    }();
     return palette;
 }
 
