@@ -217,18 +217,20 @@ void TableWindow::updateAccessibleName(int box) {
     const QString file = pictureBox(box)->file();
     const int card = cardOfPicture(file);
     if (box <= 4) {
+        // Every back speaks the count, so a change in one box renames all four.
+        const auto isBack = [this](int k) {
+            const QString& shown = pictureBox(k)->file();
+            return !shown.isEmpty() && cardOfPicture(shown) < 0;
+        };
         int backs = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const QString shown = pictureBox(k)->file();
-            backs += !shown.isEmpty() && cardOfPicture(shown) < 0;
-        }
+        for (int k = 1; k <= 4; ++k)
+            backs += isBack(k);
         const QString hand = backs == 1 ? QStringLiteral("Computer's hand: 1 card")
                                         : QStringLiteral("Computer's hand: %1 cards").arg(backs);
         for (int k = 1; k <= 4; ++k) {
-            const QString shown = pictureBox(k)->file();
-            const bool back = !shown.isEmpty() && cardOfPicture(shown) < 0;
             setAccessibleNameIfNew(
-                pictureBox(k), back ? hand : QStringLiteral("Empty place in the computer's hand"));
+                pictureBox(k),
+                isBack(k) ? hand : QStringLiteral("Empty place in the computer's hand"));
         }
     } else if (box <= PlayerBox(kHandSize)) {
         setAccessibleNameIfNew(pictureBox(box),
