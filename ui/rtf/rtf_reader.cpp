@@ -86,7 +86,9 @@ class Reader {
     rtf::DocumentBuilder m_builder;
     GroupState m_state;
     std::vector<GroupState> m_stack;
-    int m_ignoredDepth = 0;  // groups opened beyond maxDepth and not yet closed
+    // Groups opened beyond maxDepth and not yet closed: as many as the input has bytes, which
+    // can be more than an int holds.
+    qsizetype m_ignoredDepth = 0;
     int m_fallbackLeft = 0;  // characters after \u still to be skipped
     bool m_formatDirty = true;
 
