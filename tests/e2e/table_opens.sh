@@ -103,8 +103,13 @@ read -r _ tx ty _ theight <"$work/table"
 # The client area below the menu bar: 579 x 418 pixels.
 left=$tx
 top=$((ty + theight - 418))
-sleep 0.5  # let the first paint land
-import -window root "$work/shot.png"
+# The window paints in one go: once the felt shows green, the cards are drawn too. Should it
+# never show, the checks below say what the last screenshot lacks.
+table_drawn() {
+    import -window root "$work/shot.png" &&
+        [ "$(pixel $((left + 300)) $((top + 40)))" = "srgb(0,128,0)" ]
+}
+wait_for 100 table_drawn || true
 
 [ "$(pixel $((left + 300)) $((top + 40)))" = "srgb(0,128,0)" ] ||
     fail "no green table at (300, 40): $(pixel $((left + 300)) $((top + 40)))"
