@@ -34,6 +34,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
+    [ -s "$work/xvfb.err" ] && sed 's/^/  Xvfb: /' "$work/xvfb.err"
     exit 1
 }
 
