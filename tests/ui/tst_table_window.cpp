@@ -85,7 +85,8 @@ class TableWindowTest : public QObject {
     void wholeGames();
     void newGameAbandonsTheDrawCardsWait();
     void accessKeysWorkOnlyOnButtonsOnView();
-    void closingDuringThePauseEndsTheGame();
+    void closingDuringAWaitEndsTheProgram_data();
+    void closingDuringAWaitEndsTheProgram();
     void nameIsShownLiterally_data();
     void nameIsShownLiterally();
 
@@ -619,15 +620,23 @@ void TableWindowTest::accessKeysWorkOnlyOnButtonsOnView() {
     QFAIL("no seed from 1 to 40 offers End Trick on the first lead");
 }
 
-// Closing the table while the pause before the game-over dialog runs ends everything: the
-// pause never elapses into a dialog.
-void TableWindowTest::closingDuringThePauseEndsTheGame() {
+void TableWindowTest::closingDuringAWaitEndsTheProgram_data() {
+    QTest::addColumn<Wait>("wait");
+    QTest::newRow("pause before the game-over dialog") << Wait::Pause;
+    QTest::newRow("Draw Cards") << Wait::DrawCards;
+}
+
+// Exit while the game waits ends the game and, the table being the last window, the program:
+// no engine step follows (the pause never elapses into a dialog), and nothing keeps the
+// program's event loop running. Runs the application's own loop, as the program does.
+void TableWindowTest::closingDuringAWaitEndsTheProgram() {
+    QFETCH(Wait, wait);
     Dealt table(5);
     TableWindow& window = table.window;
     QTimer* pause = pauseTimer(window);
     QCOMPARE(pause->interval(), 2000);
     QVERIFY(pause->isSingleShot());
-    for (int steps = 0; window.game().Waiting() != Wait::Pause; ++steps) {
+    for (int steps = 0; window.game().Waiting() != wait; ++steps) {
         QVERIFY(steps < 200);
         if (window.game().Waiting() == Wait::DrawCards) {
             window.game().DrawCards();
@@ -639,14 +648,27 @@ void TableWindowTest::closingDuringThePauseEndsTheGame() {
             window.game().ClickHand(slot);
         }
     }
-    QVERIFY(pause->isActive());
-    pause->setInterval(10);  // restarts it, so the check below need not wait two seconds
-    window.findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+    if (wait == Wait::Pause) {
+        QVERIFY(pause->isActive());
+        pause->setInterval(10);  // restarts it, so the check below need not wait two seconds
+    } else {
+        QVERIFY(button(window, "Command2")->isVisible());
+    }
+
+    bool fallback = false;
+    QTimer::singleShot(0, &window,
+                       [&] { window.findChild<QAction*>(QStringLiteral("Exit"))->trigger(); });
+    QTimer::singleShot(5000, &window, [&] {
+        fallback = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QVERIFY2(!fallback, "closing the table, the last window, did not end the program");
     QVERIFY(!window.isVisible());
     QVERIFY(!pause->isActive());
     QTest::qWait(50);
     QVERIFY(!window.gameOverDialog());
-    QCOMPARE(window.game().Waiting(), Wait::Pause);
+    QCOMPARE(window.game().Waiting(), wait);
 }
 
 void TableWindowTest::nameIsShownLiterally_data() {
