@@ -6,6 +6,8 @@
 
 #include "fonts.h"
 
+namespace tarvel {
+
 namespace {
 
 // A white, centred, wrapping label on the black box, at its stored place and size.
@@ -27,7 +29,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 // The three bold lines keep their width and take the height of their text.
 void setBoldLine(QLabel* label) {
-    label->setFont(tarvel::sansFont(9.75, true));
+    label->setFont(sansFont(9.75, true));
     label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
@@ -67,3 +69,5 @@ void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter(this).drawPixmap(0, 0, m_logo);
 }
+
+}  // namespace tarvel

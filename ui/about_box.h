@@ -5,9 +5,11 @@
 
 #include "no_escape_dialog.h"
 
+namespace tarvel {
+
 // Modal and passive: it has no button, and only its close box or the window manager's close
 // command closes it. Meant to be run with exec().
-class AboutBox : public tarvel::NoEscapeDialog {
+class AboutBox : public NoEscapeDialog {
     Q_OBJECT
   public:
     explicit AboutBox(QWidget* parent = nullptr);
@@ -18,3 +20,5 @@ class AboutBox : public tarvel::NoEscapeDialog {
   private:
     QPixmap m_logo;
 };
+
+}  // namespace tarvel

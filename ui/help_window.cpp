@@ -10,6 +10,8 @@
 
 #include "rtf_reader.h"
 
+namespace tarvel {
+
 namespace {
 
 class HelpWindow;
@@ -41,7 +43,7 @@ class HelpWindow : public QWidget {
         // The document is built into the program; a missing resource leaves the view empty.
         QFile file(QStringLiteral(":/help.rtf"));
         if (file.open(QIODevice::ReadOnly))
-            tarvel::readRtf(file.readAll(), *view->document());
+            readRtf(file.readAll(), *view->document());
         // Reading leaves the cursor at the end, and a focused view scrolls to its cursor.
         view->moveCursor(QTextCursor::Start);
         view->setFocus();
@@ -70,3 +72,5 @@ void showHelpWindow() {
 QWidget* helpWindow() {
     return s_window;
 }
+
+}  // namespace tarvel

@@ -15,6 +15,10 @@
 #include "help_window.h"
 #include "window_test_support.h"
 
+using tarvel::AboutBox;
+using tarvel::helpWindow;
+using tarvel::showHelpWindow;
+
 namespace {
 
 QTextBrowser* helpView() {

@@ -14,6 +14,7 @@
 #include "table_window.h"
 #include "window_test_support.h"
 
+using tarvel::helpWindow;
 using tarvel::PictureBox;
 using tarvel::PictureLoader;
 using tarvel::TableWindow;
