@@ -674,7 +674,8 @@ void TableWindowTest::closingDuringAWaitEndsTheProgram() {
 
 void TableWindowTest::nameIsShownLiterally_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("markup") << QString();  // filled in with a real picture below
+    // {picture} stands for a real picture file, which must not be loaded.
+    QTest::newRow("markup") << QStringLiteral("<b>x</b><img src=\"{picture}\">");
     QTest::newRow("blanks") << QStringLiteral("  Bo ");
     QTest::newRow("non-ASCII") << QStringLiteral("Zoë 李 🂡");
     QTest::newRow("long") << QString(300, QLatin1Char('W'));
@@ -686,9 +687,7 @@ void TableWindowTest::nameIsShownLiterally() {
     QImage red(40, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(dir.filePath(QStringLiteral("red.png"))));
-    if (name.isEmpty())
-        name =
-            QStringLiteral("<b>x</b><img src=\"%1\">").arg(dir.filePath(QStringLiteral("red.png")));
+    name.replace(QStringLiteral("{picture}"), dir.filePath(QStringLiteral("red.png")));
 
     SeededChance chance(1);
     TableWindow window(chance, builtInPictures());
