@@ -15,6 +15,12 @@ constexpr QColor kRed(255, 0, 0);
 constexpr QColor kDarkBlue(0, 0, 192);
 constexpr QColor kGreen(0, 128, 0);
 
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                  const QFont& font, Qt::Alignment alignment, const QColor& colour = QColor()) {
     auto* label = new QLabel(parent);
@@ -24,11 +30,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setGeometry(rect);
     label->setFont(font);
     label->setAlignment(alignment);
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
+    if (colour.isValid())
+        setTextColour(label, colour);
     return label;
 }
 
@@ -50,9 +53,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     const Qt::Alignment nameRow = Qt::AlignLeft | Qt::AlignBottom;
     auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), nameRow, this);
     name->setFont(sansFont(18));
-    QPalette palette = name->palette();
-    palette.setColor(QPalette::WindowText, kDarkBlue);
-    name->setPalette(palette);
+    setTextColour(name, kDarkBlue);
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
              sansFont(13.5), nameRow);
