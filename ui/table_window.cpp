@@ -15,6 +15,7 @@
 #include "help_window.h"
 #include "name_label.h"
 #include "picture_box.h"
+#include "unobstructed_step.h"
 
 namespace tarvel {
 
@@ -113,7 +114,12 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     m_pause->setObjectName(QStringLiteral("PauseTimer"));
     m_pause->setSingleShot(true);
     m_pause->setInterval(kPauseMilliseconds);
-    connect(m_pause, &QTimer::timeout, this, [this] { m_game.PauseElapsed(m_pauseToken); });
+    // A menu or the About box opened during the pause is closed before the game-over dialog
+    // comes: the dialog must not sit under a live menu or on top of another modal window.
+    m_pauseEnd = new UnobstructedStep(this);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        m_pauseEnd->run([this, token = m_pauseToken] { m_game.PauseElapsed(token); });
+    });
 
     buildMenus();
     for (int box = 1; box <= 17; ++box)
@@ -160,6 +166,7 @@ void TableWindow::setPlayerName(const QString& name) {
 
 void TableWindow::newGame() {
     m_pause->stop();
+    m_pauseEnd->cancel();
     m_game.StartGame();
 }
 
@@ -210,6 +217,7 @@ void TableWindow::ShowGameOver(const GameOverTexts& texts) {
 // Closing the table ends the game: nothing may call the game after this.
 void TableWindow::closeEvent(QCloseEvent* event) {
     m_pause->stop();
+    m_pauseEnd->cancel();
     QMainWindow::closeEvent(event);
 }
 

@@ -19,6 +19,7 @@ class Chance;
 class GameOverDialog;
 class NameLabel;
 class PictureBox;
+class UnobstructedStep;
 
 // Shows one Game and passes the player's clicks to it. It decides nothing about the game.
 class TableWindow : public QMainWindow, public Table {
@@ -62,6 +63,8 @@ class TableWindow : public QMainWindow, public Table {
     // of the window, it goes with it.
     QTimer* m_pause = nullptr;
     unsigned m_pauseToken = 0;
+    // Holds the pause's end while a menu or modal window opened meanwhile is still up.
+    UnobstructedStep* m_pauseEnd = nullptr;
     QPointer<GameOverDialog> m_gameOver;
 };
 

@@ -1,6 +1,7 @@
 // The table window: layout, menus, what the game shows on it, and whole games played by clicks.
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +50,24 @@ QTimer* pauseTimer(const TableWindow& window) {
     return window.findChild<QTimer*>(QStringLiteral("PauseTimer"));
 }
 
+// Plays the first slot that holds a card and answers Draw Cards until the game waits as asked.
+bool playUntil(TableWindow& window, Wait wait) {
+    for (int steps = 0; window.game().Waiting() != wait; ++steps) {
+        if (steps >= 200)
+            return false;
+        if (window.game().Waiting() == Wait::DrawCards) {
+            window.game().DrawCards();
+        } else {
+            const auto& hand = window.game().State().PlayerHand;
+            int slot = 1;
+            while (slot < 4 && hand[slot] == 0)
+                ++slot;
+            window.game().ClickHand(slot);
+        }
+    }
+    return true;
+}
+
 // A table with a game of the given seed dealt, on screen.
 struct Dealt {
     explicit Dealt(unsigned seed) : chance(seed), window(chance, builtInPictures()) {
@@ -88,6 +107,9 @@ class TableWindowTest : public QObject {
     void accessKeysWorkOnlyOnButtonsOnView();
     void closingDuringAWaitEndsTheProgram_data();
     void closingDuringAWaitEndsTheProgram();
+    void pauseEndWaitsForAMenuOpenedMeanwhile_data();
+    void pauseEndWaitsForAMenuOpenedMeanwhile();
+    void pauseEndWaitsForTheAboutBox();
     void nameIsShownLiterally_data();
     void nameIsShownLiterally();
 
@@ -637,18 +659,7 @@ void TableWindowTest::closingDuringAWaitEndsTheProgram() {
     QTimer* pause = pauseTimer(window);
     QCOMPARE(pause->interval(), 2000);
     QVERIFY(pause->isSingleShot());
-    for (int steps = 0; window.game().Waiting() != wait; ++steps) {
-        QVERIFY(steps < 200);
-        if (window.game().Waiting() == Wait::DrawCards) {
-            window.game().DrawCards();
-        } else {
-            const auto& hand = window.game().State().PlayerHand;
-            int slot = 1;
-            while (slot < 4 && hand[slot] == 0)
-                ++slot;
-            window.game().ClickHand(slot);
-        }
-    }
+    QVERIFY(playUntil(window, wait));
     if (wait == Wait::Pause) {
         QVERIFY(pause->isActive());
         pause->setInterval(10);  // restarts it, so the check below need not wait two seconds
@@ -670,6 +681,74 @@ void TableWindowTest::closingDuringAWaitEndsTheProgram() {
     QTest::qWait(50);
     QVERIFY(!window.gameOverDialog());
     QCOMPARE(window.game().Waiting(), wait);
+}
+
+void TableWindowTest::pauseEndWaitsForAMenuOpenedMeanwhile_data() {
+    QTest::addColumn<bool>("chooseNewGame");
+    QTest::newRow("menu closed") << false;
+    QTest::newRow("New Game chosen") << true;
+}
+
+// A menu opened during the pause holds the game-over dialog back until it closes; New Game
+// chosen from it is New Game during the pause: the ending game is dropped, with no dialog.
+void TableWindowTest::pauseEndWaitsForAMenuOpenedMeanwhile() {
+    QFETCH(bool, chooseNewGame);
+    Dealt table(5);
+    TableWindow& window = table.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(playUntil(window, Wait::Pause));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("GameMenu"));
+    window.menuBar()->setActiveAction(menu->menuAction());
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    pauseTimer(window)->setInterval(10);
+    QTRY_VERIFY(!pauseTimer(window)->isActive());
+    QTest::qWait(50);
+    QVERIFY(!window.gameOverDialog());
+    QCOMPARE(window.game().Waiting(), Wait::Pause);
+
+    if (chooseNewGame) {
+        QAction* newGame = window.findChild<QAction*>(QStringLiteral("NewGame"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(newGame).center());
+        QVERIFY(!menu->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!window.gameOverDialog());
+        QCOMPARE(window.game().Waiting(), Wait::None);
+        const auto& state = window.game().State();
+        QCOMPARE(state.Score[1] + state.Score[2], 0);
+        QCOMPARE(state.CardsLeft, 24);
+    } else {
+        menu->hide();
+        QTRY_VERIFY(window.gameOverDialog());
+        QVERIFY(window.gameOverDialog()->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(window.game().Waiting(), Wait::None);
+    }
+}
+
+// The About box opened during the pause keeps the game-over dialog back until it is closed:
+// never two modal windows at once.
+void TableWindowTest::pauseEndWaitsForTheAboutBox() {
+    Dealt table(5);
+    TableWindow& window = table.window;
+    QVERIFY(playUntil(window, Wait::Pause));
+    pauseTimer(window)->setInterval(10);
+    tarvel::testing::ModalGuard guard;
+    bool checked = false;
+    QTimer::singleShot(200, &window, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        QCOMPARE(about->objectName(), QStringLiteral("AboutGame"));
+        QVERIFY(!pauseTimer(window)->isActive());
+        QVERIFY(!window.gameOverDialog());
+        checked = true;
+        about->close();
+    });
+    window.findChild<QAction*>(QStringLiteral("About"))->trigger();
+    QVERIFY(!guard.fired());
+    QVERIFY(checked);
+    QTRY_VERIFY(window.gameOverDialog());
+    QCOMPARE(QApplication::activeModalWidget(), window.gameOverDialog());
+    window.gameOverDialog()->close();
 }
 
 void TableWindowTest::nameIsShownLiterally_data() {
