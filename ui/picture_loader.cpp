@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 
+#include "image_guard.h"
+
 namespace tarvel {
 
 namespace {
@@ -96,6 +98,8 @@ FileResult readRegularFile(const QString& path) {
 
 // The format is taken from the content alone: the files are named ".dat" whatever they hold.
 QImage decode(QByteArray data, QString* problem) {
+    if (*problem = declaredSizeProblem(data); !problem->isEmpty())
+        return {};
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
