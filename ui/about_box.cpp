@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "fonts.h"
+#include "picture_box.h"
+#include "picture_loader.h"
 
 namespace tarvel {
 
@@ -39,7 +41,7 @@ AboutBox::AboutBox(QWidget* parent)
     : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_logo(QStringLiteral(":/logo.bmp")) {
+      m_logo(PictureLoader::builtInPicture(QStringLiteral(":/logo.bmp"))) {
     setObjectName(QStringLiteral("AboutGame"));
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
@@ -67,7 +69,8 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    QPainter(this).drawPixmap(0, 0, m_logo);
+    QPainter painter(this);
+    drawAtOwnSize(painter, m_logo);
 }
 
 }  // namespace tarvel

@@ -1,4 +1,5 @@
-// Picture lookup: working directory, installed set, built-in resources, each read defensively.
+// Picture lookup: working directory, installed set, built-in resources, each read defensively
+// and each in two densities.
 #include "picture_loader.h"
 
 #include <fcntl.h>
@@ -123,6 +124,11 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
+// 2 for any screen denser than the usual, where the companion is wanted; else 1.
+int densityFor(qreal ratio) {
+    return ratio > 1.0 ? 2 : 1;
+}
+
 }  // namespace
 
 QStringList PictureLoader::defaultDirectories() {
@@ -135,40 +141,67 @@ QStringList PictureLoader::defaultDirectories() {
     return directories;
 }
 
-PictureLoader::PictureLoader(QStringList directories) : m_directories(std::move(directories)) {}
+QString PictureLoader::companionName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype slash = name.lastIndexOf(u'/');
+    if (dot <= slash + 1)
+        return name + QStringLiteral("@2x");
+    return name.first(dot) + QStringLiteral("@2x") + name.sliced(dot);
+}
 
-QPixmap PictureLoader::picture(const QString& name) {
-    auto cached = m_cache.constFind(name);
-    if (cached != m_cache.constEnd())
-        return *cached;
-    QPixmap pixmap = load(name);
-    m_cache.insert(name, pixmap);
+qreal PictureLoader::applicationRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap PictureLoader::builtInPicture(const QString& resource, qreal ratio) {
+    QPixmap pixmap;
+    if (densityFor(ratio) == 2)
+        pixmap = builtIn(companionName(resource), 2.0);
+    if (pixmap.isNull())
+        pixmap = builtIn(resource, 1.0);
     return pixmap;
 }
 
-QPixmap PictureLoader::load(const QString& name) {
+PictureLoader::PictureLoader(QStringList directories) : m_directories(std::move(directories)) {}
+
+QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
+    const std::pair key(name, densityFor(ratio));
+    auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    QPixmap pixmap = load(name, key.second);
+    m_cache.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap PictureLoader::load(const QString& name, int density) {
+    // The companion first where it is wanted; the first directory with a usable one of the two
+    // ends the search.
+    QList<std::pair<QString, qreal>> files{{name, 1.0}};
+    if (density == 2)
+        files.prepend({companionName(name), 2.0});
     bool warned = false;
     for (const QString& directory : m_directories) {
-        const QString path = QDir(directory).filePath(name);
-        FileResult file = readRegularFile(path);
-        if (file.missing)
-            continue;
-        QString problem = file.problem;
-        if (file.data) {
-            const QImage image = decode(*file.data, &problem);
-            if (!image.isNull())
-                return QPixmap::fromImage(image);
+        for (const auto& [file, ratio] : files) {
+            const QString path = QDir(directory).filePath(file);
+            FileResult result = readRegularFile(path);
+            if (result.missing)
+                continue;
+            QString problem = result.problem;
+            if (result.data) {
+                const QImage image = decode(*result.data, &problem);
+                if (!image.isNull()) {
+                    QPixmap pixmap = QPixmap::fromImage(image);
+                    pixmap.setDevicePixelRatio(ratio);
+                    return pixmap;
+                }
+            }
+            warnUnusable(path, problem);
+            warned = true;
         }
-        warnUnusable(path, problem);
-        warned = true;
     }
 
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap;
-    if (ratio >= 2.0)
-        pixmap = builtIn(QStringLiteral(":/2x/") + name, 2.0);
-    if (pixmap.isNull())
-        pixmap = builtIn(QStringLiteral(":/") + name, 1.0);
+    const QPixmap pixmap = builtInPicture(QStringLiteral(":/") + name, density);
     if (pixmap.isNull()) {
         qWarning().noquote()
             << QStringLiteral("Tarvel: no picture \"%1\" anywhere; its box stays empty").arg(name);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace tarvel {
 
 // A picture is looked for in each directory in turn and then in the copy built into the
@@ -13,6 +15,11 @@ namespace tarvel {
 // regular file, empty, too large, unreadable, undecodable) is passed over with one warning.
 // Decoded pictures are kept for the whole run: a picture file changed while the game runs is
 // not noticed until the next start.
+//
+// Every picture "X.dat" may have a double-density companion "X@2x.dat" beside it. Above a
+// device pixel ratio of 1 the first directory that has either file gives its companion, or its
+// plain file when it has no usable companion; a theme of plain files in the working directory
+// so still wins over the installed set.
 class PictureLoader {
   public:
     // Files larger than this are refused without being read.
@@ -21,19 +28,28 @@ class PictureLoader {
     // The working directory, then the installed picture set.
     static QStringList defaultDirectories();
 
+    // "C 5.dat" gives "C 5@2x.dat", ":/logo.bmp" gives ":/logo@2x.bmp".
+    static QString companionName(const QString& name);
+
+    // The application's device pixel ratio: the largest of its screens'.
+    static qreal applicationRatio();
+
+    // A picture built into the program, such as ":/logo.bmp", in the density for `ratio`.
+    static QPixmap builtInPicture(const QString& resource, qreal ratio = applicationRatio());
+
     explicit PictureLoader(QStringList directories = defaultDirectories());
 
-    // The picture for a file name such as "C 5.dat"; a null pixmap only if even the built-in
-    // copy is missing.
-    QPixmap picture(const QString& name);
+    // The picture for a file name such as "C 5.dat" in the density for `ratio`; a null pixmap
+    // only if even the built-in copy is missing.
+    QPixmap picture(const QString& name, qreal ratio = applicationRatio());
 
     const QStringList& directories() const { return m_directories; }
 
   private:
-    QPixmap load(const QString& name);
+    QPixmap load(const QString& name, int density);
 
     QStringList m_directories;
-    QHash<QString, QPixmap> m_cache;
+    QHash<std::pair<QString, int>, QPixmap> m_cache;  // by name and density
 };
 
 }  // namespace tarvel
