@@ -25,6 +25,9 @@ class PictureLoader {
     // Files larger than this are refused without being read.
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
+    // The working directory, named "." so that its files are opened by relative name: the
+    // directory's own path need not be valid text.
+    static QString workingDirectory() { return QStringLiteral("."); }
     // The working directory, then the installed picture set.
     static QStringList defaultDirectories();
 

@@ -1,6 +1,7 @@
 // Picture lookup: the working directory first, then the installed set, then the built-in copy,
 // each in two densities; a file that cannot be used never blocks or crashes, and is reported
 // once. Also how a box and the About box draw pictures on the screen's density.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +79,25 @@ bool writePlace(const QString& dir, const QString& place, const QStringList& fil
     return true;
 }
 
+// A chdir for the length of a test, undone however the test ends.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const QByteArray& path) : m_previous(::open(".", O_RDONLY)) {
+        m_entered = m_previous >= 0 && ::chdir(path.constData()) == 0;
+    }
+    ~WorkingDirectory() {
+        if (m_entered) [[maybe_unused]]
+            const int ignored = ::fchdir(m_previous);
+        if (m_previous >= 0)
+            ::close(m_previous);
+    }
+    bool entered() const { return m_entered; }
+
+  private:
+    int m_previous;
+    bool m_entered = false;
+};
+
 }  // namespace
 
 class PictureLoaderTest : public QObject {
@@ -96,6 +116,8 @@ class PictureLoaderTest : public QObject {
     void companionLookupOrder_data();
     void companionLookupOrder();
     void densitiesAreKeptApart();
+    void themeInAFolderWhoseNameIsNotText_data();
+    void themeInAFolderWhoseNameIsNotText();
     void boxDrawsAtTheScreensDensity();
     void aboutLogoMatchesTheScreen();
 };
@@ -337,6 +359,46 @@ void PictureLoaderTest::densitiesAreKeptApart() {
     QCOMPARE(loader.picture(kName, 2.0).devicePixelRatio(), 2.0);
     QCOMPARE(loader.picture(kName, 1.0).size(), QSize(73, 97));
     QCOMPARE(loader.picture(kName, 1.25).size(), QSize(146, 194));
+}
+
+void PictureLoaderTest::themeInAFolderWhoseNameIsNotText_data() {
+    QTest::addColumn<QByteArray>("folder");  // its name's bytes
+    QTest::addColumn<QString>("shown");      // the name as a warning shows it
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
+    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
+    QTest::newRow("a line break") << QByteArray("two\nlines") << QStringLiteral("two\\x0alines");
+    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
+    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me") << QStringLiteral("th\u00e8me");
+}
+
+// File names are bytes: the player's theme is read from wherever the game was started, and a
+// warning names the folder readably.
+void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, shown);
+    QTemporaryDir parent;
+    const QByteArray path = QFile::encodeName(parent.path()) + '/' + folder;
+    QCOMPARE(::mkdir(path.constData(), 0700), 0);
+    const QImage picture = solid(73, 97, QColor(10, 20, 250));
+    {
+        WorkingDirectory cwd(path);
+        QVERIFY(cwd.entered());
+        QVERIFY(writeFile(kName, encoded(picture, "PNG")));
+        QVERIFY(writeFile(QStringLiteral("C 6.dat"), "not a picture"));
+
+        PictureLoader loader;
+        QCOMPARE(rgb(loader.picture(kName, 1.0).toImage()), picture);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(
+                              QStringLiteral("ignoring picture file \"") +
+                              QRegularExpression::escape(parent.path() + '/' + shown + "/C 6.dat") +
+                              QStringLiteral("\": .*not a picture")));
+        QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+        // The name cannot be spelt as text, so the folder is emptied here by its bytes.
+        QCOMPARE(::unlink("C 5.dat"), 0);
+        QCOMPARE(::unlink("C 6.dat"), 0);
+    }
+    QCOMPARE(::rmdir(path.constData()), 0);
 }
 
 // A box covers its place in logical pixels at any density: a companion is copied pixel for
