@@ -169,11 +169,6 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
-// 2 for any screen denser than the usual, where the companion is wanted; else 1.
-int densityFor(qreal ratio) {
-    return ratio > 1.0 ? 2 : 1;
-}
-
 bool sameDirectory(const QString& a, const QString& b) {
     struct stat first {};
     struct stat second {};

@@ -36,6 +36,8 @@ class PictureLoader {
 
     // The application's device pixel ratio: the largest of its screens'.
     static qreal applicationRatio();
+    // The density of picture a device pixel ratio wants: 2 (the companion) above 1, else 1.
+    static int densityFor(qreal ratio) { return ratio > 1.0 ? 2 : 1; }
 
     // A picture built into the program, such as ":/logo.bmp", in the density for `ratio`.
     static QPixmap builtInPicture(const QString& resource, qreal ratio = applicationRatio());
