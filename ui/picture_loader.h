@@ -17,9 +17,9 @@ namespace tarvel {
 // not noticed until the next start.
 //
 // Every picture "X.dat" may have a double-density companion "X@2x.dat" beside it. Above a
-// device pixel ratio of 1 the first directory that has either file gives its companion, or its
-// plain file when it has no usable companion; a theme of plain files in the working directory
-// so still wins over the installed set.
+// device pixel ratio of 1 the first directory with a usable one of the two gives its companion,
+// or its plain file when the companion is missing or unusable: a theme of plain files in the
+// working directory still wins over the installed set's companions.
 class PictureLoader {
   public:
     // Files larger than this are refused without being read.
