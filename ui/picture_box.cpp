@@ -21,8 +21,7 @@ QAccessibleInterface* accessiblePictureBox(const QString& className, QObject* ob
 
 void drawAtOwnSize(QPainter& painter, const QPixmap& pixmap) {
     const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          pixmap.devicePixelRatio() > deviceRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() > deviceRatio);
     painter.drawPixmap(0, 0, pixmap);
 }
 
