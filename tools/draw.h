@@ -33,8 +33,9 @@ QImage winnerArrow(int file, qreal scale);
 // The program's icon at `size` pixels and the help window's icon, both in 16 colours.
 QImage programIcon(int size);
 QImage helpIcon(int size);
-// The About box's logo, 250 x 250 in black, red, blue and white, as a 16-colour image.
-QImage logo();
+// The About box's logo, 250 x 250 times `scale` in black, red, blue and white, as a 16-colour
+// image.
+QImage logo(qreal scale);
 
 // Maps every pixel to the nearest opaque entry of `palette`; pixels less than half covered
 // take the palette's transparent entry (or entry 0 when it has none).

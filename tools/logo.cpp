@@ -43,12 +43,14 @@ QPainterPath emblem(QPointF offset) {
 
 }  // namespace
 
-QImage logo() {
-    QImage image(kLogoSize, kLogoSize, QImage::Format_RGB32);
+QImage logo(qreal scale) {
+    const int side = qRound(kLogoSize * scale);
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(QColor(style::kLogoBlack));
     QPainter p(&image);
     // No smoothing: the logo holds only its four colours.
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     p.fillPath(emblem(kEmblemShadow), QColor(style::kLogoWhite));
     p.fillPath(emblem({0, 0}), QColor(style::kLogoRed));
     // The word is centred on the emblem, shadow included.

@@ -6,31 +6,34 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 
 namespace tarvel::draw {
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// Qt's naming for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
+const QString kCompanionSuffix = QStringLiteral("@2x");
 
-// The table pictures at one scale, under `folder` ("" or "2x/").
-void addTablePictures(std::vector<Picture>& set, const QString& folder, qreal scale) {
+// The table pictures at one scale; `suffix` ("" or "@2x") goes before the ".dat".
+void addTablePictures(std::vector<Picture>& set, const QString& suffix, qreal scale) {
+    const auto name = [&suffix](const QString& stem) { return stem + suffix + ".dat"; };
     const QSize card = style::kCardSize * scale;
-    set.push_back({folder + "C 0.dat", card, [scale] { return blank(scale); }});
+    set.push_back({name("C 0"), card, [scale] { return blank(scale); }});
     for (int n = 1; n <= 32; ++n)
-        set.push_back(
-            {folder + QString("C %1.dat").arg(n), card, [n, scale] { return face(n, scale); }});
+        set.push_back({name(QString("C %1").arg(n)), card, [n, scale] { return face(n, scale); }});
     for (int n = 34; n <= 36; ++n)
-        set.push_back(
-            {folder + QString("B %1.dat").arg(n), card, [n, scale] { return back(n, scale); }});
+        set.push_back({name(QString("B %1").arg(n)), card, [n, scale] { return back(n, scale); }});
     const QSize box = style::kWinnerBoxSize * scale;
     for (int n = 1; n <= 2; ++n)
         set.push_back(
-            {folder + QString("%1.dat").arg(n), box, [n, scale] { return winnerArrow(n, scale); }});
+            {name(QString::number(n)), box, [n, scale] { return winnerArrow(n, scale); }});
 }
 
 QImage comparable(const QImage& image) {
@@ -42,14 +45,16 @@ QImage comparable(const QImage& image) {
 std::vector<Picture> pictureSet() {
     std::vector<Picture> set;
     addTablePictures(set, "", 1.0);
-    addTablePictures(set, "2x/", style::kHighDensityScale);
+    addTablePictures(set, kCompanionSuffix, style::kHighDensityScale);
     for (int s : kIconSizes)
         set.push_back({QString("icons/hicolor/%1x%1/apps/tarvel.png").arg(s), QSize(s, s),
                        [s] { return programIcon(s); }});
     for (int s : {16, 32})
         set.push_back(
             {QString("icons/help-%1.png").arg(s), QSize(s, s), [s] { return helpIcon(s); }});
-    set.push_back({"logo.bmp", QSize(250, 250), [] { return logo(); }, true});
+    set.push_back({"logo.bmp", QSize(250, 250), [] { return logo(1.0); }, true});
+    set.push_back({"logo" + kCompanionSuffix + ".bmp", QSize(500, 500),
+                   [] { return logo(style::kHighDensityScale); }, true});
     return set;
 }
 
@@ -128,6 +133,20 @@ int checkAll(const QString& assetsDir, QTextStream& log) {
         }
     }
     log << checked - failures << " of " << checked << " pictures match the drawing" << Qt::endl;
+    // A picture file the tool does not draw would be built in or installed unchecked.
+    QSet<QString> known;
+    for (const Picture& picture : pictureSet())
+        known.insert(picture.path);
+    const QDir dir(QDir(assetsDir).absolutePath());
+    QDirIterator it(dir.path(), {"*.dat", "*.bmp", "*.png"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = dir.relativeFilePath(it.next());
+        if (!known.contains(path)) {
+            log << "FAIL " << path << ": not a picture the tool draws" << Qt::endl;
+            ++failures;
+        }
+    }
     return failures;
 }
 

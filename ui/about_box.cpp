@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "fonts.h"
+#include "picture_box.h"
+#include "picture_loader.h"
 
 namespace tarvel {
 
@@ -38,8 +40,7 @@ void setBoldLine(QLabel* label) {
 AboutBox::AboutBox(QWidget* parent)
     : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_logo(QStringLiteral(":/logo.bmp")) {
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutGame"));
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
@@ -67,7 +68,12 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    QPainter(this).drawPixmap(0, 0, m_logo);
+    // In the density of the screen the box is on, which is known once it is shown.
+    if (m_logo.isNull() ||
+        m_logo.devicePixelRatio() != PictureLoader::densityFor(devicePixelRatioF()))
+        m_logo = PictureLoader::builtInPicture(QStringLiteral(":/logo.bmp"), devicePixelRatioF());
+    QPainter painter(this);
+    drawAtOwnSize(painter, m_logo);
 }
 
 }  // namespace tarvel

@@ -19,6 +19,12 @@ QAccessibleInterface* accessiblePictureBox(const QString& className, QObject* ob
 
 }  // namespace
 
+void drawAtOwnSize(QPainter& painter, const QPixmap& pixmap) {
+    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() > deviceRatio);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
 PictureBox::PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent)
     : QWidget(parent) {
     [[maybe_unused]] static const bool factoryInstalled = [] {
@@ -42,8 +48,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The table's green fills whatever the picture leaves uncovered.
     painter.fillRect(rect(), palette().window());
-    // Unscaled from the top-left corner; the widget's own bounds clip the rest.
-    painter.drawPixmap(0, 0, m_pixmap);
+    // At its own size from the top-left corner; the widget's own bounds clip the rest.
+    drawAtOwnSize(painter, m_pixmap);
 }
 
 // A click is a press and a release of the left button over the box, like a button's.

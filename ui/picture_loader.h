@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace tarvel {
 
 // A picture is looked for in each directory in turn and then in the copy built into the
@@ -13,27 +15,46 @@ namespace tarvel {
 // regular file, empty, too large, unreadable, undecodable) is passed over with one warning.
 // Decoded pictures are kept for the whole run: a picture file changed while the game runs is
 // not noticed until the next start.
+//
+// Every picture "X.dat" may have a double-density companion "X@2x.dat" beside it. Above a
+// device pixel ratio of 1 the first directory with a usable one of the two gives its companion,
+// or its plain file when the companion is missing or unusable: a theme of plain files in the
+// working directory still wins over the installed set's companions.
 class PictureLoader {
   public:
     // Files larger than this are refused without being read.
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
+    // The working directory, named "." so that its files are opened by relative name: the
+    // directory's own path need not be valid text.
+    static QString workingDirectory() { return QStringLiteral("."); }
     // The working directory, then the installed picture set.
     static QStringList defaultDirectories();
 
+    // "C 5.dat" gives "C 5@2x.dat", ":/logo.bmp" gives ":/logo@2x.bmp".
+    static QString companionName(const QString& name);
+
+    // The application's device pixel ratio: the largest of its screens'.
+    static qreal applicationRatio();
+    // The density of picture a device pixel ratio wants: 2 (the companion) above 1, else 1.
+    static int densityFor(qreal ratio) { return ratio > 1.0 ? 2 : 1; }
+
+    // A picture built into the program, such as ":/logo.bmp", in the density for `ratio`.
+    static QPixmap builtInPicture(const QString& resource, qreal ratio = applicationRatio());
+
     explicit PictureLoader(QStringList directories = defaultDirectories());
 
-    // The picture for a file name such as "C 5.dat"; a null pixmap only if even the built-in
-    // copy is missing.
-    QPixmap picture(const QString& name);
+    // The picture for a file name such as "C 5.dat" in the density for `ratio`; a null pixmap
+    // only if even the built-in copy is missing.
+    QPixmap picture(const QString& name, qreal ratio = applicationRatio());
 
     const QStringList& directories() const { return m_directories; }
 
   private:
-    QPixmap load(const QString& name);
+    QPixmap load(const QString& name, int density);
 
     QStringList m_directories;
-    QHash<QString, QPixmap> m_cache;
+    QHash<std::pair<QString, int>, QPixmap> m_cache;  // by name and density
 };
 
 }  // namespace tarvel

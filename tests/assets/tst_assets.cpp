@@ -28,6 +28,12 @@ QStringList tablePictures() {
     return names;
 }
 
+// Qt's name for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
+QString companion(const QString& name) {
+    const qsizetype dot = name.lastIndexOf('.');
+    return name.first(dot) + "@2x" + name.sliced(dot);
+}
+
 QSize tableSize(const QString& name) {
     return name.startsWith('C') || name.startsWith('B') ? QSize(73, 97) : QSize(73, 65);
 }
@@ -85,7 +91,9 @@ class AssetsTest : public QObject {
     void arrowsPointAtTheirHands();
     void iconsUseSixteenColours_data();
     void iconsUseSixteenColours();
+    void logoIsA4BitBitmapInFourColours_data();
     void logoIsA4BitBitmapInFourColours();
+    void logoCompanionIsTheLogoAtTwiceTheSize();
     void bitmapWriterRoundTrips_data();
     void bitmapWriterRoundTrips();
 };
@@ -95,12 +103,13 @@ void AssetsTest::decodesAtItsSize_data() {
     QTest::addColumn<QSize>("size");
     for (const QString& name : tablePictures()) {
         QTest::newRow(qPrintable(name)) << ":/" + name << tableSize(name);
-        QTest::newRow(qPrintable("2x/" + name)) << ":/2x/" + name << tableSize(name) * 2;
+        QTest::newRow(qPrintable(companion(name))) << ":/" + companion(name) << tableSize(name) * 2;
     }
     QTest::newRow("window icon") << ":/icons/tarvel.png" << QSize(64, 64);
     QTest::newRow("help icon 32") << ":/icons/help-32.png" << QSize(32, 32);
     QTest::newRow("help icon 16") << ":/icons/help-16.png" << QSize(16, 16);
     QTest::newRow("logo") << ":/logo.bmp" << QSize(250, 250);
+    QTest::newRow("logo@2x") << ":/logo@2x.bmp" << QSize(500, 500);
 }
 
 void AssetsTest::decodesAtItsSize() {
@@ -125,7 +134,7 @@ void AssetsTest::cardsShowTableGreenOutsideTheirCorners_data() {
     for (const QString& name : tablePictures())
         if (name.startsWith('B') || (name.startsWith('C') && name != "C 0.dat")) {
             QTest::newRow(qPrintable(name)) << ":/" + name;
-            QTest::newRow(qPrintable("2x/" + name)) << ":/2x/" + name;
+            QTest::newRow(qPrintable(companion(name))) << ":/" + companion(name);
         }
 }
 
@@ -145,7 +154,7 @@ void AssetsTest::cardsShowTableGreenOutsideTheirCorners() {
 }
 
 void AssetsTest::blankIsPlainTableGreen() {
-    for (const char* resource : {":/C 0.dat", ":/2x/C 0.dat"}) {
+    for (const char* resource : {":/C 0.dat", ":/C 0@2x.dat"}) {
         const QImage image = load(resource);
         QCOMPARE(colourCount(image), 1);
         QCOMPARE(image.pixel(0, 0), kTable);
@@ -184,7 +193,7 @@ void AssetsTest::highDensitySetMatchesTheNormalOne() {
     for (const QString& name : names)
         normal << load(":/" + name);
     for (int i = 0; i < names.size(); ++i) {
-        const QImage big = load(":/2x/" + names[i]);
+        const QImage big = load(":/" + companion(names[i]));
         int best = -1;
         double bestDifference = std::numeric_limits<double>::max();
         for (int j = 0; j < names.size(); ++j) {
@@ -196,7 +205,7 @@ void AssetsTest::highDensitySetMatchesTheNormalOne() {
                 best = j;
             }
         }
-        QVERIFY2(best == i, qPrintable("2x/" + names[i] + " looks most like " + names[best]));
+        QVERIFY2(best == i, qPrintable(companion(names[i]) + " looks most like " + names[best]));
         QVERIFY2(bestDifference < 6,
                  qPrintable(QString("%1: %2").arg(names[i]).arg(bestDifference)));
     }
@@ -243,23 +252,33 @@ void AssetsTest::iconsUseSixteenColours() {
     QVERIFY(colourCount(image) >= 4);
 }
 
+void AssetsTest::logoIsA4BitBitmapInFourColours_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("logo") << ":/logo.bmp" << 1;
+    QTest::newRow("logo@2x") << ":/logo@2x.bmp" << 2;
+}
+
 void AssetsTest::logoIsA4BitBitmapInFourColours() {
-    QFile file(":/logo.bmp");
+    QFETCH(QString, resource);
+    QFETCH(int, scale);
+    QFile file(resource);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.size() >= 118);
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const quint32 side = 250u * scale;
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(u32(2), quint32(bytes.size()));
-    QCOMPARE(u32(18), 250u);             // width
-    QCOMPARE(u32(22), 250u);             // height, rows bottom-up
+    QCOMPARE(u32(18), side);             // width
+    QCOMPARE(u32(22), side);             // height, rows bottom-up
     QCOMPARE(u16(28), quint16(4));       // bits per pixel
     QCOMPARE(u32(30), 0u);               // uncompressed
     QCOMPARE(u32(46), 16u);              // palette entries
     QCOMPARE(u32(10), 14u + 40u + 64u);  // pixels follow the palette
 
-    const QImage logo = load(":/logo.bmp");
+    const QImage logo = load(resource);
     const QSet<QRgb> allowed{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
     QSet<QRgb> used;
     QRect drawn;
@@ -272,12 +291,22 @@ void AssetsTest::logoIsA4BitBitmapInFourColours() {
                 drawn |= QRect(x, y, 1, 1);
         }
     QCOMPARE(used, allowed);
-    QVERIFY2(QRect(QPoint(24, 39), QPoint(234, 194)).contains(drawn),
-             qPrintable(QString("drawing spans %1,%2 to %3,%4")
-                            .arg(drawn.left())
-                            .arg(drawn.top())
-                            .arg(drawn.right())
-                            .arg(drawn.bottom())));
+    // The drawing's bounds, in the logo's own pixels at either density.
+    const QRect bounds(QPoint(24, 39) * scale,
+                       (QPoint(234, 194) + QPoint(1, 1)) * scale - QPoint(1, 1));
+    QVERIFY2(bounds.contains(drawn), qPrintable(QString("drawing spans %1,%2 to %3,%4")
+                                                    .arg(drawn.left())
+                                                    .arg(drawn.top())
+                                                    .arg(drawn.right())
+                                                    .arg(drawn.bottom())));
+}
+
+void AssetsTest::logoCompanionIsTheLogoAtTwiceTheSize() {
+    // Shrunk to half, the double-density logo is the logo: the same shapes in the same places.
+    const QImage big = load(":/logo@2x.bmp");
+    const QImage small = load(":/logo.bmp");
+    QVERIFY2(shrunkDifference(big, small) < 6,
+             qPrintable(QString::number(shrunkDifference(big, small))));
 }
 
 void AssetsTest::bitmapWriterRoundTrips_data() {

@@ -24,6 +24,8 @@ import tarvel_table as tt  # noqa: E402
 SKIP = 77
 PICTURES = (["C 0.dat"] + [f"C {n}.dat" for n in range(1, 33)]
             + ["B 34.dat", "B 35.dat", "B 36.dat", "1.dat", "2.dat"])
+# Each picture's double-density companion, "C 5.dat" beside "C 5@2x.dat".
+COMPANIONS = [name[:-len(".dat")] + "@2x.dat" for name in PICTURES]
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 BINDIR = "games"
 PICTURES_UNDER_PREFIX = "share/games/tarvel/pictures"
@@ -83,11 +85,12 @@ def check_tree(root, prefix, picture_dir, sources, problems):
                     f"{PICTURES_UNDER_PREFIX} under {prefix}")
     installed = os.path.join(root, picture_dir.lstrip("/"))
     found = sorted(os.listdir(installed)) if os.path.isdir(installed) else []
-    problems.expect(found == sorted(PICTURES),
-                    f"{installed} holds {len(found)} files, not the 38 pictures: "
-                    f"missing {sorted(set(PICTURES) - set(found))}, "
-                    f"extra {sorted(set(found) - set(PICTURES))}")
-    for name in set(PICTURES) & set(found):
+    wanted = PICTURES + COMPANIONS
+    problems.expect(found == sorted(wanted),
+                    f"{installed} holds {len(found)} files, not the 38 pictures and their "
+                    f"companions: missing {sorted(set(wanted) - set(found))}, "
+                    f"extra {sorted(set(found) - set(wanted))}")
+    for name in set(wanted) & set(found):
         with open(os.path.join(installed, name), "rb") as a, \
                 open(os.path.join(sources, name), "rb") as b:
             problems.expect(a.read() == b.read(), f"installed {name!r} differs from the source")

@@ -1,11 +1,15 @@
-// Picture lookup: the working directory first, then the installed set, then the built-in copy;
-// a file that cannot be used never blocks or crashes, and is reported once.
+// Picture lookup: the working directory first, then the installed set, then the built-in copy,
+// each in two densities; a file that cannot be used never blocks or crashes, and is reported
+// once. Also how a box and the About box draw pictures on the screen's density.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "about_box.h"
+#include "picture_box.h"
 #include "picture_loader.h"
 #include "window_test_support.h"
 
@@ -14,6 +18,7 @@ using tarvel::PictureLoader;
 namespace {
 
 const QString kName = QStringLiteral("C 5.dat");
+const QString kCompanion = QStringLiteral("C 5@2x.dat");
 
 QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -21,8 +26,9 @@ QImage rgb(const QImage& image) {
 
 // The built-in copy meant for this screen's density.
 QImage builtInImage(const QString& name) {
-    const bool twice = qApp->devicePixelRatio() >= 2.0;
-    QImage image = rgb(QImage((twice ? QStringLiteral(":/2x/") : QStringLiteral(":/")) + name));
+    const bool twice = qApp->devicePixelRatio() > 1.0;
+    QImage image =
+        rgb(QImage(QStringLiteral(":/") + (twice ? PictureLoader::companionName(name) : name)));
     image.setDevicePixelRatio(twice ? 2.0 : 1.0);
     return image;
 }
@@ -46,6 +52,52 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+// Where a picture came from in the companion tests: each file there is one plain colour.
+QColor sourceColour(const QString& source) {
+    static const QHash<QString, QColor> colours{{"theme", QColor(200, 0, 0)},
+                                                {"theme@2x", QColor(255, 150, 0)},
+                                                {"installed", QColor(0, 160, 0)},
+                                                {"installed@2x", QColor(0, 0, 220)}};
+    return colours.value(source);
+}
+
+// Writes "C 5.dat" (73 x 97) and "C 5@2x.dat" (146 x 194) as the list asks; "bad@2x" is a
+// companion that is not a picture.
+bool writePlace(const QString& dir, const QString& place, const QStringList& files) {
+    for (const QString& file : files) {
+        if (file == "bad@2x") {
+            if (!writeFile(QDir(dir).filePath(kCompanion), "not a picture"))
+                return false;
+            continue;
+        }
+        const bool twice = file == "@2x";
+        const QImage image =
+            solid(twice ? 146 : 73, twice ? 194 : 97, sourceColour(place + (twice ? "@2x" : "")));
+        if (!writeFile(QDir(dir).filePath(twice ? kCompanion : kName), encoded(image, "PNG")))
+            return false;
+    }
+    return true;
+}
+
+// A chdir for the length of a test, undone however the test ends.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const QByteArray& path) : m_previous(::open(".", O_RDONLY)) {
+        m_entered = m_previous >= 0 && ::chdir(path.constData()) == 0;
+    }
+    ~WorkingDirectory() {
+        if (m_entered) [[maybe_unused]]
+            const int ignored = ::fchdir(m_previous);
+        if (m_previous >= 0)
+            ::close(m_previous);
+    }
+    bool entered() const { return m_entered; }
+
+  private:
+    int m_previous;
+    bool m_entered = false;
+};
+
 }  // namespace
 
 class PictureLoaderTest : public QObject {
@@ -61,6 +113,13 @@ class PictureLoaderTest : public QObject {
     void unusableFileFallsBack_data();
     void unusableFileFallsBack();
     void unusableFileGivesWayToTheNextDirectory();
+    void companionLookupOrder_data();
+    void companionLookupOrder();
+    void densitiesAreKeptApart();
+    void themeInAFolderWhoseNameIsNotText_data();
+    void themeInAFolderWhoseNameIsNotText();
+    void boxDrawsAtTheScreensDensity();
+    void aboutLogoMatchesTheScreen();
 };
 
 // Any warning a test does not expect fails it.
@@ -81,14 +140,14 @@ void PictureLoaderTest::builtInSetIsComplete() {
         QCOMPARE(loader.picture(name).deviceIndependentSize(), QSizeF(73, 97));
 }
 
-// On a screen of twice the usual density the twice-size set is used, so a card still covers
-// its 73 x 97 box, drawn sharp. This runs once at each density (see CMakeLists.txt).
+// On a screen denser than the usual the companions are used, so a card still covers its
+// 73 x 97 box, drawn sharp. This runs once at each density (see CMakeLists.txt).
 void PictureLoaderTest::builtInCopyMatchesTheScreen() {
     const qreal ratio = qApp->devicePixelRatio();
     PictureLoader loader(QStringList{});
     const QPixmap card = loader.picture(kName);
     QCOMPARE(card.deviceIndependentSize(), QSizeF(73, 97));
-    if (ratio >= 2.0) {
+    if (ratio > 1.0) {
         QCOMPARE(card.devicePixelRatio(), 2.0);
         QCOMPARE(card.size(), QSize(146, 194));
     } else {
@@ -224,6 +283,165 @@ void PictureLoaderTest::unusableFileGivesWayToTheNextDirectory() {
     PictureLoader loader({first.path(), second.path()});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignoring picture file")));
     QCOMPARE(rgb(loader.picture(kName).toImage()), picture);
+}
+
+void PictureLoaderTest::companionLookupOrder_data() {
+    QTest::addColumn<QStringList>("theme");      // files in the working directory's theme
+    QTest::addColumn<QStringList>("installed");  // files in the installed set
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("source");   // where the picture must come from
+    QTest::addColumn<QString>("warning");  // a warning that must come, or none
+    const QStringList both{"", "@2x"};
+    const QStringList plain{""};
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        const QString at = QStringLiteral(" at %1").arg(ratio);
+        const bool dense = ratio > 1.0;
+        // A theme of plain files still wins over the installed companions.
+        QTest::newRow(qPrintable("plain theme" + at))
+            << plain << both << ratio << "theme" << QString();
+        QTest::newRow(qPrintable("theme with companions" + at))
+            << both << both << ratio << (dense ? "theme@2x" : "theme") << QString();
+        QTest::newRow(qPrintable("installed set" + at))
+            << QStringList{} << both << ratio << (dense ? "installed@2x" : "installed")
+            << QString();
+        QTest::newRow(qPrintable("built-in set" + at))
+            << QStringList{} << QStringList{} << ratio << (dense ? "built-in@2x" : "built-in")
+            << "not found in .*built-in copy";
+        // A companion alone is no plain picture for a plain screen.
+        QTest::newRow(qPrintable("theme of companions only" + at))
+            << QStringList{"@2x"} << plain << ratio << (dense ? "theme@2x" : "installed")
+            << QString();
+    }
+    const QString bad = QStringLiteral("ignoring picture file \".*C 5@2x\\.dat\": .*not a picture");
+    QTest::newRow("unusable companion, plain file beside it")
+        << QStringList{"", "bad@2x"} << both << 2.0 << "theme" << bad;
+    QTest::newRow("unusable companion alone")
+        << QStringList{"bad@2x"} << both << 2.0 << "installed@2x" << bad;
+    QTest::newRow("unusable companion, plain screen")
+        << QStringList{"", "bad@2x"} << both << 1.0 << "theme" << QString();
+}
+
+void PictureLoaderTest::companionLookupOrder() {
+    QFETCH(QStringList, theme);
+    QFETCH(QStringList, installed);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, source);
+    QFETCH(QString, warning);
+    QTemporaryDir themeDir;
+    QTemporaryDir installedDir;
+    QVERIFY(writePlace(themeDir.path(), "theme", theme));
+    QVERIFY(writePlace(installedDir.path(), "installed", installed));
+    PictureLoader loader({themeDir.path(), installedDir.path()});
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+
+    const QPixmap pixmap = loader.picture(kName, ratio);
+    const bool companion = source.endsWith("@2x");
+    QCOMPARE(pixmap.devicePixelRatio(), companion ? 2.0 : 1.0);
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(73, 97));
+    QImage expected;
+    if (source.startsWith("built-in"))
+        expected = rgb(QImage(QStringLiteral(":/") + (companion ? kCompanion : kName)));
+    else
+        expected = solid(pixmap.width(), pixmap.height(), sourceColour(source));
+    expected.setDevicePixelRatio(pixmap.devicePixelRatio());
+    QCOMPARE(rgb(pixmap.toImage()), expected);
+    // Asked again, the loader neither reads nor warns again.
+    QCOMPARE(loader.picture(kName, ratio).cacheKey(), pixmap.cacheKey());
+}
+
+void PictureLoaderTest::densitiesAreKeptApart() {
+    // One loader serves windows on screens of different density.
+    QTemporaryDir dir;
+    QVERIFY(writePlace(dir.path(), "theme", {"", "@2x"}));
+    PictureLoader loader({dir.path()});
+    QCOMPARE(loader.picture(kName, 1.0).devicePixelRatio(), 1.0);
+    QCOMPARE(loader.picture(kName, 2.0).devicePixelRatio(), 2.0);
+    QCOMPARE(loader.picture(kName, 1.0).size(), QSize(73, 97));
+    QCOMPARE(loader.picture(kName, 1.25).size(), QSize(146, 194));
+}
+
+void PictureLoaderTest::themeInAFolderWhoseNameIsNotText_data() {
+    QTest::addColumn<QByteArray>("folder");  // its name's bytes
+    QTest::addColumn<QString>("shown");      // the name as a warning shows it
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
+    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
+    QTest::newRow("a line break") << QByteArray("two\nlines") << QStringLiteral("two\\x0alines");
+    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
+    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me") << QStringLiteral("th\u00e8me");
+}
+
+// File names are bytes: the player's theme is read from wherever the game was started, and a
+// warning names the folder readably.
+void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, shown);
+    QTemporaryDir parent;
+    const QByteArray path = QFile::encodeName(parent.path()) + '/' + folder;
+    QCOMPARE(::mkdir(path.constData(), 0700), 0);
+    const QImage picture = solid(73, 97, QColor(10, 20, 250));
+    {
+        WorkingDirectory cwd(path);
+        QVERIFY(cwd.entered());
+        QVERIFY(writeFile(kName, encoded(picture, "PNG")));
+        QVERIFY(writeFile(QStringLiteral("C 6.dat"), "not a picture"));
+
+        PictureLoader loader;
+        QCOMPARE(rgb(loader.picture(kName, 1.0).toImage()), picture);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(
+                              QStringLiteral("ignoring picture file \"") +
+                              QRegularExpression::escape(parent.path() + '/' + shown + "/C 6.dat") +
+                              QStringLiteral("\": .*not a picture")));
+        QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+        // The name cannot be spelt as text, so the folder is emptied here by its bytes.
+        QCOMPARE(::unlink("C 5.dat"), 0);
+        QCOMPARE(::unlink("C 6.dat"), 0);
+    }
+    QCOMPARE(::rmdir(path.constData()), 0);
+}
+
+// A box covers its place in logical pixels at any density: a companion is copied pixel for
+// pixel at ratio 2 and scaled down smoothly below it (see CMakeLists.txt for the ratios).
+void PictureLoaderTest::boxDrawsAtTheScreensDensity() {
+    QImage checks(146, 194, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    checks.setDevicePixelRatio(2.0);
+    const QPixmap companion = QPixmap::fromImage(checks);
+
+    tarvel::PictureBox box(QStringLiteral("Picture5"), QRect(0, 0, 73, 97), nullptr);
+    box.setPicture(kName, companion);
+    const QImage shot = rgb(box.grab().toImage());
+    const qreal ratio = box.devicePixelRatioF();
+    QCOMPARE(shot.size(), (QSizeF(73, 97) * ratio).toSize());
+    if (ratio == 2.0) {
+        QCOMPARE(shot, checks);
+        return;
+    }
+    // Scaled down without smoothing, the pattern would stay pure black and white.
+    int grey = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            grey += qRed(shot.pixel(x, y)) > 40 && qRed(shot.pixel(x, y)) < 215;
+    QVERIFY2(
+        grey > shot.width() * shot.height() * 3 / 4,
+        qPrintable(QString("%1 of %2 pixels grey").arg(grey).arg(shot.width() * shot.height())));
+}
+
+// The logo comes in the screen's density like the table's pictures. (QPixmap does not pick a
+// "@2x" companion by itself in Qt 6.4; only QIcon does.)
+void PictureLoaderTest::aboutLogoMatchesTheScreen() {
+    tarvel::AboutBox about;
+    const qreal ratio = about.devicePixelRatioF();
+    if (ratio != 1.0 && ratio != 2.0)
+        QSKIP("the logo is compared pixel for pixel at ratios 1 and 2 only");
+    const QImage shot = rgb(about.grab().toImage());
+    const QImage logo = rgb(QImage(ratio == 2.0 ? ":/logo@2x.bmp" : ":/logo.bmp"));
+    // Above the labels, and within the box, which cuts the logo's two rightmost columns.
+    const QRect above(0, 0, qRound(248 * ratio), qRound(200 * ratio));
+    QCOMPARE(shot.copy(above), logo.copy(above));
 }
 
 TARVEL_UI_TEST_MAIN(PictureLoaderTest)
