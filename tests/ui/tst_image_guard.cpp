@@ -107,7 +107,8 @@ void ImageGuardTest::realPicturesPass_data() {
         names << QStringLiteral("B %1.dat").arg(n);
     for (const QString& name : names) {
         QTest::newRow(qPrintable(name)) << QStringLiteral(":/") + name;
-        QTest::newRow(qPrintable(QStringLiteral("2x/") + name)) << QStringLiteral(":/2x/") + name;
+        const QString companion = tarvel::PictureLoader::companionName(name);
+        QTest::newRow(qPrintable(companion)) << QStringLiteral(":/") + companion;
     }
     for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
@@ -115,6 +116,7 @@ void ImageGuardTest::realPicturesPass_data() {
         QTest::newRow(qPrintable(path)) << path;
     }
     QTest::newRow("logo") << QStringLiteral(":/logo.bmp");
+    QTest::newRow("logo@2x") << QStringLiteral(":/logo@2x.bmp");
 }
 
 void ImageGuardTest::realPicturesPass() {
