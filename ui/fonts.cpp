@@ -58,7 +58,10 @@ bool textFits(const QFont& font, const QString& text, const QSize& box, int flag
     // Taller than any box, so the text's own height comes back rather than the box's.
     const QRectF room(0, 0, box.width(), 1e6);
     const QRectF needed = metrics.boundingRect(room, flags, text);
-    return needed.width() <= box.width() && needed.height() - metrics.descent() <= box.height();
+    // The stored widths were measured for the classic faces, which Liberation matches to a
+    // fraction of a pixel ("What is your name?" needs 97.7 of its 97): less than one pixel over
+    // loses only the last glyph's antialiased fringe, not a letter.
+    return needed.width() < box.width() + 1 && needed.height() - metrics.descent() <= box.height();
 }
 
 QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags) {

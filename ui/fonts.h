@@ -23,9 +23,10 @@ QFont serifFont(qreal points, bool bold = false);
 // controls, the About box's notice, the message box.
 QFont interfaceFont();
 
-// Whether text set in font fits a box: no line wider than the box, and every baseline inside it
-// when the text hangs from the box's top. Only a descender's tail may be cut, as the stored
-// layout's one-line rows under large type do. flags: Qt::TextWordWrap, Qt::TextShowMnemonic.
+// Whether text set in font fits a box: no line a whole pixel wider than the box, and every
+// baseline inside it when the text hangs from the box's top. Only a descender's tail may be cut,
+// as the stored layout's one-line rows under large type do. flags: Qt::TextWordWrap,
+// Qt::TextShowMnemonic.
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags = 0);
 
 // font at the largest size, not above its own and in quarter points, at which text fits the box.

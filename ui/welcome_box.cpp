@@ -19,7 +19,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(rect);
-    setFittedFont(label, interfaceFont(), text);
+    // Like every label of the layout, its text hangs from the top of its box.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -34,9 +35,17 @@ WelcomeBox::WelcomeBox(QWidget* parent)
     setFixedSize(380, 94);
     setFont(interfaceFont());
 
-    addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
-             QRect(16, 16, 177, 17));
-    addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    QLabel* welcome = addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
+                               QRect(16, 16, 177, 17));
+    QLabel* prompt =
+        addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
+    QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
+    const QFont promptFont = fittedFont(interfaceFont(), prompt->text(), prompt->size());
+    if (promptFont.pointSizeF() < labels.pointSizeF())
+        labels = promptFont;
+    welcome->setFont(labels);
+    prompt->setFont(labels);
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
