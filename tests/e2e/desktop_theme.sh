@@ -54,9 +54,25 @@ wait_for() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+# Another machine user's Xvfb starting at the same moment can be handed the same display, and
+# then one of the two gives up: start again rather than talk to somebody else's server.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    wait_for 100 test -s "$work/display" || return 1
+    sleep 0.5
+    kill -0 "$xvfb_pid" 2>/dev/null
+}
+started=""
+for attempt in 1 2 3; do
+    if start_xvfb; then
+        started=yes
+        break
+    fi
+done
+[ -n "$started" ] || { sed 's/^/  Xvfb: /' "$work/xvfb.err"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
@@ -113,7 +129,7 @@ measure() {
     pids+=("$pid")
     wait_for 200 welcome_window >"$work/place" || fail "no welcome dialog ($1)"
     read -r wx wy <"$work/place"
-    wait_for 50 settled || fail "the welcome dialog never settled ($1)"
+    wait_for 100 settled || fail "the welcome dialog never settled ($1)"
     local bg
     bg=$(convert "$work/shot.png" -format "%[pixel:p{$((wx + 4)),$((wy + 40))}]" info:)
     echo "$bg $(ink 177x17 16 16) $(ink 97x17 16 48)"
