@@ -89,13 +89,15 @@ void checkControl(QWidget* widget) {
              qPrintable(where + QLatin1String(": ") + font.family()));
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
-    if (standInsForced()) {
-        // A wider face may take a smaller size, never a larger one.
-        QVERIFY2(font.pointSizeF() <= expected.points && font.pointSizeF() >= 0.6 * expected.points,
-                 qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
-    } else {
+    const QString drawn = QFontInfo(font).family();
+    if (drawn.startsWith(QLatin1String("Liberation"))) {
         QVERIFY2(font.pointSizeF() == expected.points,
                  qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
+    } else {
+        // A wider stand-in may take a smaller size, never a larger one.
+        QVERIFY2(
+            font.pointSizeF() <= expected.points && font.pointSizeF() >= 0.6 * expected.points,
+            qPrintable(where + QStringLiteral(": %1 pt in %2").arg(font.pointSizeF()).arg(drawn)));
     }
     const QFontMetrics metrics = widget->fontMetrics();
     QCOMPARE(metrics.height(), QFontMetrics(font).height());
