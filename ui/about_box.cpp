@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "picture_box.h"
 #include "picture_loader.h"
+#include "placement.h"
 
 namespace tarvel {
 
@@ -31,7 +32,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 // The three bold lines keep their width and take the height of their text.
 void setBoldLine(QLabel* label) {
-    label->setFont(sansFont(9.75, true));
+    // One line in the label's width, whatever height it then takes.
+    label->setFont(fittedFont(sansFont(9.75, true), label->text(), {label->width(), 1000}));
     label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
@@ -46,7 +48,7 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
     setModal(true);
     setFixedSize(248, 277);
-    move(338, 240);
+    setFont(interfaceFont());
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -60,10 +62,13 @@ AboutBox::AboutBox(QWidget* parent)
     setBoldLine(
         addLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
     // The notice keeps the default interface font and its two lines' height.
-    addLabel(this, "Label4",
-             QStringLiteral("Tarvel may be copied and given away freely. Please pass it on "
-                            "unchanged."),
-             {0, 248, 249, 25});
+    QLabel* notice = addLabel(this, "Label4",
+                              QStringLiteral("Tarvel may be copied and given away freely. "
+                                             "Please pass it on unchanged."),
+                              {0, 248, 249, 25});
+    setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
+
+    placeWindow(this, {338, 240});
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+#include <QString>
+
+class QPushButton;
+class QWidget;
 
 namespace tarvel {
 
@@ -9,8 +14,28 @@ namespace tarvel {
 // dialog face the application's default font. Call once, after the QApplication exists.
 void setUpFonts();
 
-// "MS Sans Serif" or "Times New Roman" at the given size; the substitutions above apply.
+// "MS Sans Serif" or "Times New Roman" at the given size, through the substitutions above.
+// Every property of these fonts is set, so a widget given one keeps it whatever the
+// application's font or the desktop's theme says.
 QFont sansFont(qreal points, bool bold = false);
 QFont serifFont(qreal points, bool bold = false);
+// The one face of every control whose layout names none: buttons, the welcome dialog's
+// controls, the About box's notice, the message box.
+QFont interfaceFont();
+
+// Whether text set in font fits a box: no line a whole pixel wider than the box, and every
+// baseline inside it when the text hangs from the box's top. Only a descender's tail may be cut,
+// as the stored layout's one-line rows under large type do. flags: Qt::TextWordWrap,
+// Qt::TextShowMnemonic.
+bool textFits(const QFont& font, const QString& text, const QSize& box, int flags = 0);
+
+// font at the largest size, not above its own and in quarter points, at which text fits the box.
+// Drawn for Liberation's metrics, the stored sizes fit; a wider stand-in gets a smaller size.
+QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags = 0);
+
+// Gives a widget font, made smaller where its text would not fit the widget's own size.
+void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags = 0);
+// Gives a button font, made smaller where its caption would not fit inside its frame.
+void setButtonFont(QPushButton* button, const QFont& font = interfaceFont());
 
 }  // namespace tarvel

@@ -1,11 +1,13 @@
-// Layout of the game-over dialog.
+// Layout and colours of the game-over dialog.
 #include "game_over_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "contrast.h"
 #include "fonts.h"
 #include "name_label.h"
+#include "placement.h"
 
 namespace tarvel {
 
@@ -14,6 +16,10 @@ namespace {
 constexpr QColor kRed(255, 0, 0);
 constexpr QColor kDarkBlue(0, 0, 192);
 constexpr QColor kGreen(0, 128, 0);
+constexpr double kNameContrast = 4.5;    // body text
+constexpr double kResultContrast = 3.0;  // large type
+// A name is cut to its row's width, so one letter stands for any name when sizing its type.
+const QString kNameProbe = QStringLiteral("X");
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -22,20 +28,29 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
-                 const QFont& font, Qt::Alignment alignment, const QColor& colour = QColor()) {
+                 const QFont& font, Qt::Alignment alignment, const QColor& colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(rect);
-    label->setFont(font);
+    setFittedFont(label, font, text);
     label->setAlignment(alignment);
-    if (colour.isValid())
-        setTextColour(label, colour);
+    setTextColour(label, colour);
     return label;
 }
 
 }  // namespace
+
+GameOverColours gameOverColours(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    // The names and the result keep their own inks, so the desktop's background must leave
+    // them readable; where it does not (every dark scheme), the dialog is drawn on white.
+    if (contrastRatio(kDarkBlue, base) >= kNameContrast &&
+        contrastRatio(kGreen, base) >= kResultContrast)
+        return {base, palette.color(QPalette::Text)};
+    return {Qt::white, Qt::black};
+}
 
 GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     // A tool window has no task bar entry of its own; with no frame it cannot be moved.
@@ -43,24 +58,27 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("GameOver"));
     setWindowTitle(QStringLiteral("Game Over"));
     setFixedSize(402, 250);
-    move(256, 251);
+    setFont(interfaceFont());
+
+    const GameOverColours colours = gameOverColours(palette());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colours.background);
+    setPalette(background);
+    setAutoFillBackground(true);
 
     addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
-    // An 18-point line is taller than its 25-pixel row: set on the row's bottom, only the
-    // empty space above the capitals is cut, not the descenders. The points sit on the same
-    // line as the names.
-    const Qt::Alignment nameRow = Qt::AlignLeft | Qt::AlignBottom;
-    auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), nameRow, this);
-    name->setFont(sansFont(18));
+    const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
+    auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), row, this);
+    setFittedFont(name, sansFont(18), kNameProbe);
     setTextColour(name, kDarkBlue);
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
-             sansFont(13.5), nameRow);
+             sansFont(13.5), row, colours.scores);
     addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, 25),
-             sansFont(18), nameRow, kDarkBlue);
+             sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
-             sansFont(13.5), nameRow);
+             sansFont(13.5), row, colours.scores);
     addLabel(this, "Label3", QString::fromStdString(texts.result), QRect(64, 152, 289, 49),
              serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
 
@@ -69,8 +87,11 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     ok->setGeometry(160, 208, 105, 33);
     // Enter presses the button because it has the focus, not because it is a default button.
     ok->setAutoDefault(true);
+    setButtonFont(ok);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    placeWindow(this, {256, 251});
 }
 
 }  // namespace tarvel

@@ -1,10 +1,21 @@
 // The borderless dialog that closes every game with the name, both scores and the result.
 #pragma once
 
+#include <QColor>
+#include <QPalette>
+
 #include "no_escape_dialog.h"
 #include "table.h"
 
 namespace tarvel {
+
+// The dialog's background and the ink of its two scores under a desktop palette: the palette's
+// Base and Text, or white and black where Base leaves the dialog's fixed inks unreadable.
+struct GameOverColours {
+    QColor background;
+    QColor scores;
+};
+GameOverColours gameOverColours(const QPalette& palette);
 
 // Built afresh for every game from the four finished texts; "&Ok" closes and destroys it, and
 // is the only way out that the dialog offers.

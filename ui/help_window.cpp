@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include "placement.h"
 #include "rtf_reader.h"
 
 namespace tarvel {
@@ -31,7 +32,7 @@ class HelpWindow : public QWidget {
         setWindowIcon(icon);
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(602, 425);
-        move(127, 161);
+        placeWindow(this, {127, 161});
 
         // Its background stays the palette's base colour, the system colour behind text in windows.
         auto* view = new QTextBrowser(this);

@@ -15,6 +15,7 @@
 #include "help_window.h"
 #include "name_label.h"
 #include "picture_box.h"
+#include "placement.h"
 #include "unobstructed_step.h"
 
 namespace tarvel {
@@ -54,6 +55,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(rect);
+    setButtonFont(button);
     button->setEnabled(false);
     button->hide();
     return button;
@@ -102,12 +104,13 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
 
     m_playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
                                  Qt::AlignRight | Qt::AlignTop, table);
-    m_playerName->setFont(sansFont(13.5, true));
+    // A name is cut to the label's width, so one letter stands for any name when sizing it.
+    setFittedFont(m_playerName, sansFont(13.5, true), QStringLiteral("X"));
     auto* heading = new QLabel(QStringLiteral("Computer Player"), table);
     heading->setObjectName(QStringLiteral("Label5"));
     heading->setTextFormat(Qt::PlainText);
     heading->setGeometry(408, 8, 161, 25);
-    heading->setFont(sansFont(13.5, true));
+    setFittedFont(heading, sansFont(13.5, true), heading->text());
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_pause = new QTimer(this);
@@ -128,7 +131,7 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     // Settle the size first: a layout that still resizes the window at its first show makes
     // Qt place the client area, not the frame, at the given point.
     layout()->activate();
-    move(163, 155);
+    placeWindow(this, {163, 155});
 }
 
 TableWindow::~TableWindow() = default;

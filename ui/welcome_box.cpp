@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <limits>
 
+#include "fonts.h"
+#include "placement.h"
+
 namespace tarvel {
 
 namespace {
@@ -16,6 +19,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(rect);
+    // Like every label of the layout, its text hangs from the top of its box.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -28,15 +33,24 @@ WelcomeBox::WelcomeBox(QWidget* parent)
     setWindowTitle(QStringLiteral("Tarvel"));
     setModal(true);
     setFixedSize(380, 94);
-    move(281, 278);
+    setFont(interfaceFont());
 
-    addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
-             QRect(16, 16, 177, 17));
-    addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    QLabel* welcome = addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
+                               QRect(16, 16, 177, 17));
+    QLabel* prompt =
+        addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
+    QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
+    const QFont promptFont = fittedFont(interfaceFont(), prompt->text(), prompt->size());
+    if (promptFont.pointSizeF() < labels.pointSizeF())
+        labels = promptFont;
+    welcome->setFont(labels);
+    prompt->setFont(labels);
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setGeometry(120, 48, 137, 19);
+    m_text->setFont(interfaceFont());
     m_text->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
     m_text->setAccessibleName(QStringLiteral("What is your name?"));
 
@@ -44,9 +58,11 @@ WelcomeBox::WelcomeBox(QWidget* parent)
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(272, 8, 105, 33);
     ok->setDefault(true);
+    setButtonFont(ok);
     auto* quit = new QPushButton(QStringLiteral("Quit"), this);
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setGeometry(272, 56, 105, 33);
+    setButtonFont(quit);
 
     setTabOrder(m_text, ok);
     setTabOrder(ok, quit);
@@ -54,6 +70,7 @@ WelcomeBox::WelcomeBox(QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &WelcomeBox::tryAccept);
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    placeWindow(this, {281, 278});
 }
 
 QString WelcomeBox::name() const {
@@ -65,6 +82,8 @@ void WelcomeBox::tryAccept() {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
                         QStringLiteral("Please enter a name."), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        // Its label and button take the box's font, which a platform theme's does not replace.
+        box.setFont(interfaceFont());
         box.exec();
         m_text->setFocus();
         return;

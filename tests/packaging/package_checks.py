@@ -219,7 +219,7 @@ def cmd_deb(args, problems):
     deb = deb_file(args.build)
     fields = {}
     for name in ("Package", "Version", "Section", "Priority", "Architecture", "Depends",
-                 "Recommends", "Maintainer", "Description"):
+                 "Maintainer", "Description"):
         fields[name] = run(["dpkg-deb", "-f", deb, name]).stdout.rstrip("\n")
     problems.expect(fields["Package"] == "tarvel", f"package {fields['Package']!r}")
     problems.expect(fields["Version"] == "1.00", f"version {fields['Version']!r}")
@@ -229,8 +229,9 @@ def cmd_deb(args, problems):
     for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
         problems.expect(library in depends, f"Depends lacks {library}: {fields['Depends']!r}")
     problems.expect("(>=" in fields["Depends"], "Depends carries no versions from shlibdeps")
-    problems.expect("fonts-liberation2" in fields["Recommends"].split(", "),
-                    f"Recommends {fields['Recommends']!r}")
+    # The layout is drawn for these metrics, so the fonts come with the game.
+    problems.expect("fonts-liberation2" in depends,
+                    f"Depends lacks fonts-liberation2: {fields['Depends']!r}")
     lines = fields["Description"].split("\n")
     problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
     problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80

@@ -2,9 +2,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "contrast.h"
 #include "game_over_dialog.h"
 #include "window_test_support.h"
 
+using tarvel::contrastRatio;
 using tarvel::GameOverDialog;
 using tarvel::GameOverTexts;
 
@@ -33,6 +35,9 @@ class GameOverTest : public QObject {
     void keys_data();
     void keys();
     void onlyTheButtonTakesFocus();
+    void contrastOfKnownPairs();
+    void rowsReadableOnTheDesktopsColours_data();
+    void rowsReadableOnTheDesktopsColours();
 };
 
 void GameOverTest::window() {
@@ -45,8 +50,10 @@ void GameOverTest::window() {
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     // A tool window gets no task bar entry of its own.
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // The system colour for window backgrounds is the one behind text, as in the help view.
     QCOMPARE(dialog.palette().color(QPalette::Window),
-             QApplication::palette().color(QPalette::Window));
+             QApplication::palette().color(QPalette::Base));
+    QVERIFY(dialog.autoFillBackground());
 }
 
 void GameOverTest::controls_data() {
@@ -55,8 +62,8 @@ void GameOverTest::controls_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("colour");  // invalid: the system's window text colour
-    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<QColor>("colour");            // invalid: the system's text colour
+    QTest::addColumn<Qt::Alignment>("alignment");  // every text hangs from its box's top
     const QString serif = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("MS Sans Serif");
     QTest::newRow("Label1") << "Label1" << QRect(49, 8, 319, 73) << serif << 48.0 << true
@@ -91,8 +98,8 @@ void GameOverTest::controls() {
     QCOMPARE(label->font().bold(), bold);
     QVERIFY(!label->font().italic() && !label->font().underline());
     QCOMPARE(label->palette().color(QPalette::WindowText),
-             colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
-    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+             colour.isValid() ? colour : QApplication::palette().color(QPalette::Text));
+    QCOMPARE(label->alignment(), alignment | Qt::AlignTop);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(!label->autoFillBackground());
 
@@ -100,7 +107,7 @@ void GameOverTest::controls() {
     QVERIFY(ok);
     QCOMPARE(ok->text(), QStringLiteral("&Ok"));
     QCOMPARE(ok->geometry(), QRect(160, 208, 105, 33));
-    QCOMPARE(ok->font(), QApplication::font());
+    QCOMPARE(ok->font(), tarvel::interfaceFont());
 }
 
 void GameOverTest::texts_data() {
@@ -214,6 +221,72 @@ void GameOverTest::onlyTheButtonTakesFocus() {
             focusable << child->objectName();
     }
     QCOMPARE(focusable, QStringList{QStringLiteral("Command1")});
+}
+
+void GameOverTest::contrastOfKnownPairs() {
+    // Figures the guidelines' own examples give.
+    QCOMPARE(qRound(contrastRatio(Qt::black, Qt::white) * 100), 2100);
+    QCOMPARE(qRound(contrastRatio(Qt::white, Qt::black) * 100), 2100);
+    QCOMPARE(contrastRatio(QColor(0, 128, 0), QColor(0, 128, 0)), 1.0);
+    QCOMPARE(qRound(contrastRatio(QColor(0, 128, 0), Qt::white) * 100), 514);
+    QCOMPARE(qRound(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) * 100), 448);
+}
+
+void GameOverTest::rowsReadableOnTheDesktopsColours_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<bool>("keepsBase");
+    const QPalette standard = QApplication::palette();
+    QTest::newRow("default") << standard.color(QPalette::Base) << standard.color(QPalette::Text)
+                             << standard.color(QPalette::Window) << true;
+    QTest::newRow("cream") << QColor(255, 250, 230) << QColor(40, 30, 0) << QColor(230, 220, 200)
+                           << true;
+    // qt6ct's darker scheme: white text on grey 61 in a window of grey 34.
+    QTest::newRow("darker") << QColor(0x3d, 0x3d, 0x3d) << QColor(Qt::white)
+                            << QColor(0x22, 0x20, 0x20) << false;
+    // Light enough for black text, too dark for the dark blue names.
+    QTest::newRow("mid grey") << QColor(150, 150, 150) << QColor(Qt::black) << QColor(170, 170, 170)
+                              << false;
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black) << false;
+}
+
+void GameOverTest::rowsReadableOnTheDesktopsColours() {
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, window);
+    QFETCH(bool, keepsBase);
+    const QPalette saved = QApplication::palette();
+    QPalette desktop = saved;
+    desktop.setColor(QPalette::Base, base);
+    desktop.setColor(QPalette::Text, text);
+    desktop.setColor(QPalette::Window, window);
+    desktop.setColor(QPalette::WindowText, text);
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
+
+    QWidget parent;
+    GameOverDialog dialog(someTexts(), &parent);
+    const QColor background = dialog.palette().color(QPalette::Window);
+    QCOMPARE(background, keepsBase ? base : QColor(Qt::white));
+    // What is drawn, in a corner no label covers.
+    QCOMPARE(dialog.grab().toImage().pixelColor(3, 246), background);
+    const struct {
+        const char* name;
+        double least;
+    } rows[] = {
+        {"PName", 4.5}, {"P1Score", 4.5}, {"Label2", 4.5}, {"P2Score", 4.5}, {"Label3", 3.0}};
+    for (const auto& row : rows) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(row.name));
+        QVERIFY(label);
+        const double ratio =
+            contrastRatio(label->palette().color(QPalette::WindowText), background);
+        QVERIFY2(ratio >= row.least,
+                 qPrintable(QStringLiteral("%1 at %2:1").arg(row.name).arg(ratio, 0, 'f', 2)));
+    }
+    // The heading keeps its red on every background.
+    auto* heading = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TARVEL_UI_TEST_MAIN(GameOverTest)
