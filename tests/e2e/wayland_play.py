@@ -122,9 +122,6 @@ class Player:
     def output(self):
         return self.screen.grab(0, 0, *OUTPUT_SIZE)
 
-    def keys(self, *args):
-        self.xdo(*args)
-
     def click(self, x, y):
         spot, when = self.last_click
         if spot == (x, y) and time.monotonic() - when < DOUBLE_CLICK_GAP_S:
@@ -200,8 +197,8 @@ class Player:
             self.alive()
             time.sleep(0.1)
         self.save_screen("welcome.png")
-        self.keys("type", "--delay", "40", PLAYER_NAME)
-        self.keys("key", "Return")
+        self.xdo("type", "--delay", "40", PLAYER_NAME)
+        self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
 
     def welcome_shown(self):
@@ -280,7 +277,7 @@ class Player:
             check(share > 0.003, f"the game-over dialog shows no {what} ({share:.2%})")
         print(f"game-over dialog on weston's output at {box[:2]}, 402 x 250, in its colours")
         # Enter is the dialog's OK; the table stays, ready for the next game.
-        self.keys("key", "Return")
+        self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
         while self.game_over_open():
             check(time.monotonic() < deadline, "Enter did not close the game-over dialog")
@@ -298,13 +295,13 @@ class Player:
 
     def menu(self, letter):
         """Game menu by the keyboard: Alt+G, then the item's access key."""
-        self.keys("key", "alt+g")
+        self.xdo("key", "alt+g")
         corner = (12, 1, 8, 5)  # bare green until the menu drops down over it
         deadline = time.monotonic() + REACTION_S
         while self.grab_table().share_of(corner, tt.GREEN) > 0.5:
             check(time.monotonic() < deadline, "Alt+G did not open the Game menu")
             time.sleep(0.05)
-        self.keys("key", letter)
+        self.xdo("key", letter)
 
     def new_game_then_exit(self):
         self.menu("n")
