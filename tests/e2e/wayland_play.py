@@ -97,6 +97,11 @@ class Player:
             "WAYLAND_DISPLAY": SOCKET,
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "DISPLAY": "",
+            # In a sanitizer build, leak checks stay with the X11 tests: at exit Qt's Wayland
+            # plugin leaves libxkbcommon's and libwayland-client's memory, and memory of a
+            # module unloaded by then, which no suppression can name.
+            "ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                   "detect_leaks=0"])),
         })
         self.screen = Screen(self.env["DISPLAY"])
         self.last_click = (None, 0.0)
@@ -294,14 +299,21 @@ class Player:
             raise
 
     def menu(self, letter):
-        """Game menu by the keyboard: Alt+G, then the item's access key."""
-        self.xdo("key", "alt+g")
+        """Game menu by the keyboard: Alt+G, then the item's access key. Right after a menu has
+        closed, weston may still hold its keyboard on the menu's surface (seen under a loaded
+        sanitizer build): Alt+G is then lost, and pressed again once the menu failed to drop."""
         corner = (12, 1, 8, 5)  # bare green until the menu drops down over it
-        deadline = time.monotonic() + REACTION_S
-        while self.grab_table().share_of(corner, tt.GREEN) > 0.5:
-            check(time.monotonic() < deadline, "Alt+G did not open the Game menu")
-            time.sleep(0.05)
-        self.xdo("key", letter)
+        for attempt in range(1, 4):
+            self.xdo("key", "alt+g")
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                if self.grab_table().share_of(corner, tt.GREEN) <= 0.5:
+                    if attempt > 1:
+                        print(f"the Game menu opened at Alt+G number {attempt}")
+                    self.xdo("key", letter)
+                    return
+                time.sleep(0.05)
+        raise Failure("Alt+G did not open the Game menu, three times")
 
     def new_game_then_exit(self):
         self.menu("n")
