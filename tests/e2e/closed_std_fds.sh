@@ -56,7 +56,8 @@ wait_for 100 test -s "$work/display" || {
     echo "FAIL: Xvfb did not start"
     exit 1
 }
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 # Without it Qt's first words are a warning, written wherever descriptor 2 leads.
@@ -66,9 +67,7 @@ unset XDG_RUNTIME_DIR
 find_window() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$1" --name '^Tarvel$' 2>/dev/null); do
-        local WINDOW X Y WIDTH HEIGHT SCREEN
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" = "$2" ]; then
+        if [ "$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')" = "$2" ]; then
             echo "$id"
             return 0
         fi
