@@ -8,6 +8,7 @@
 
 #include "chance.h"
 #include "fonts.h"
+#include "standard_descriptors.h"
 #include "table_window.h"
 #include "welcome_box.h"
 
@@ -69,6 +70,12 @@ void releaseMessages(QtMessageHandler previous) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything opens a file or a connection, which could otherwise be given a closed
+    // standard descriptor and then receive what is written to it.
+    if (!tarvel::openStandardDescriptors()) {
+        std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
+        return EXIT_FAILURE;
+    }
     if (noDisplayNamed()) {
         reportNoDisplay();
         return EXIT_FAILURE;

@@ -232,6 +232,8 @@ def cmd_deb(args, problems):
     # The layout is drawn for these metrics, so the fonts come with the game.
     problems.expect("fonts-liberation2" in depends,
                     f"Depends lacks fonts-liberation2: {fields['Depends']!r}")
+    problems.expect("qt6-wayland" in fields.get("Recommends", ""),
+                    f"Recommends lacks qt6-wayland: {fields.get('Recommends')!r}")
     lines = fields["Description"].split("\n")
     problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
     problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80
