@@ -219,7 +219,7 @@ def cmd_deb(args, problems):
     deb = deb_file(args.build)
     fields = {}
     for name in ("Package", "Version", "Section", "Priority", "Architecture", "Depends",
-                 "Maintainer", "Description"):
+                 "Recommends", "Maintainer", "Description"):
         fields[name] = run(["dpkg-deb", "-f", deb, name]).stdout.rstrip("\n")
     problems.expect(fields["Package"] == "tarvel", f"package {fields['Package']!r}")
     problems.expect(fields["Version"] == "1.00", f"version {fields['Version']!r}")
@@ -232,8 +232,8 @@ def cmd_deb(args, problems):
     # The layout is drawn for these metrics, so the fonts come with the game.
     problems.expect("fonts-liberation2" in depends,
                     f"Depends lacks fonts-liberation2: {fields['Depends']!r}")
-    problems.expect("qt6-wayland" in fields.get("Recommends", ""),
-                    f"Recommends lacks qt6-wayland: {fields.get('Recommends')!r}")
+    problems.expect("qt6-wayland" in fields["Recommends"],
+                    f"Recommends lacks qt6-wayland: {fields['Recommends']!r}")
     lines = fields["Description"].split("\n")
     problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
     problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80
