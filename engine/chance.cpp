@@ -31,8 +31,10 @@ void ClockStirredChance::Seed() {
     seed = (seed << 32) ^ std::random_device{}();
     for (auto& word : m_state)
         word = SplitMix(seed);
-    std::uint64_t none = m_stirredTime;
-    m_stirredMix = SplitMix(none);
+    // The cache of the last reading starts at the time 0.0, whose bits are all zero.
+    std::uint64_t zero = 0;
+    m_stirredTime = 0;
+    m_stirredMix = SplitMix(zero);
 }
 
 void ClockStirredChance::Stir() {
@@ -53,7 +55,7 @@ void ClockStirredChance::StirIn(double seconds) {
     // stirring the same instant twice still moves the generator on.
     const std::uint64_t time = std::bit_cast<std::uint64_t>(seconds);
     if (time != m_stirredTime) {
-        // The coarse clock moves on only every few milliseconds: mix each reading once.
+        // The coarse clock moves on only every few milliseconds: each reading is mixed once.
         m_stirredTime = time;
         std::uint64_t x = time;
         m_stirredMix = SplitMix(x);

@@ -230,16 +230,18 @@ void Game::DrawCards() {
 void Game::ShowCards() {
     // Which boxes change is hard to foresee, so they are all compared first and the changed
     // ones sent after: a branch per box that guesses wrong costs more than the whole compare.
+    std::array<const std::string*, kTrickBoxes + 1> wanted{};  // by step of the redraw
     unsigned changed = 0;
     for (int step = 1; step <= kTrickBoxes; ++step) {
         const int box = RedrawnBox(step);
-        changed |= static_cast<unsigned>(&CardPicture(box) != m_shown[box - 1]) << step;
+        wanted[step] = &CardPicture(box);
+        changed |= static_cast<unsigned>(wanted[step] != m_shown[box - 1]) << step;
     }
     for (; changed != 0; changed &= changed - 1) {
-        const int box = RedrawnBox(std::countr_zero(changed));
-        const std::string& file = CardPicture(box);
-        m_shown[box - 1] = &file;
-        m_table.SetPicture(box, file);
+        const int step = std::countr_zero(changed);
+        const int box = RedrawnBox(step);
+        m_shown[box - 1] = wanted[step];
+        m_table.SetPicture(box, *wanted[step]);
     }
 }
 
