@@ -1,9 +1,10 @@
 // The time of day that chance stirs in, against the C library's local time, across the changes
 // of a zone with daylight saving and in zones whose offsets are not whole quarter hours.
-#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ struct Instant {
     int seconds;  // since local midnight
 };
 
+void PrintTo(const Instant& at, std::ostream* out) {
+    *out << at.name << " in " << at.zone;
+}
+
 const Instant kInstants[] = {
     {"BerlinLastWinterSecond", kBerlin, kSpring - 1, 1 * 3600 + 59 * 60 + 59},
     {"BerlinFirstSummerSecond", kBerlin, kSpring, 3 * 3600},
@@ -108,6 +113,10 @@ struct Sweep {
     const char* zone;
     std::time_t centre;
 };
+
+void PrintTo(const Sweep& sweep, std::ostream* out) {
+    *out << sweep.name << " in " << sweep.zone;
+}
 
 const Sweep kSweeps[] = {
     {"BerlinSpring", kBerlin, kSpring},
@@ -164,7 +173,7 @@ TEST(TimeOfDay, RealClockIsTheTimeOfDayNow) {
     // The coarse clock lags the fine one by at most a few ticks; midnight may fall in between.
     const double fine = Expected(before.tv_sec, before.tv_nsec);
     const double lag = fine - seconds;
-    EXPECT_TRUE(std::abs(lag) < 0.1 || std::abs(lag - 86400) < 0.1) << fine << " vs " << seconds;
+    EXPECT_LT(std::abs(std::remainder(lag, 86400.0)), 0.1) << fine << " vs " << seconds;
 }
 
 }  // namespace
