@@ -12,7 +12,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr int kTrickBoxes = 16;  // the boxes ShowCards draws; the winner's box is the 17th
+constexpr int kCardBoxes = 16;  // the boxes ShowCards draws; the winner's box is the 17th
 
 // The order of ShowCards: the computer's backs from the left (boxes 4 to 1), then the
 // player's hand and the trick (boxes 5 to 16).
@@ -230,9 +230,9 @@ void Game::DrawCards() {
 void Game::ShowCards() {
     // Which boxes change is hard to foresee, so they are all compared first and the changed
     // ones sent after: a branch per box that guesses wrong costs more than the whole compare.
-    std::array<const std::string*, kTrickBoxes + 1> wanted{};  // by step of the redraw
+    std::array<const std::string*, kCardBoxes + 1> wanted{};  // by step of the redraw
     unsigned changed = 0;
-    for (int step = 1; step <= kTrickBoxes; ++step) {
+    for (int step = 1; step <= kCardBoxes; ++step) {
         const int box = RedrawnBox(step);
         wanted[step] = &CardPicture(box);
         changed |= static_cast<unsigned>(wanted[step] != m_shown[box - 1]) << step;
