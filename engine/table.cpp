@@ -12,10 +12,15 @@ const std::array<std::string, kDeckSize + 1> kFacePictures = {
 };
 const std::array<std::string, 3> kBackPictures = {"B 34.dat", "B 35.dat", "B 36.dat"};
 
+namespace {
+
+const std::string kPlayerWon = "2.dat";
+const std::string kComputerWon = "1.dat";
+
+}  // namespace
+
 const std::string& WinnerPicture(int seat) {
-    static const std::string player = "2.dat";
-    static const std::string computer = "1.dat";
-    return seat == kPlayer ? player : computer;
+    return seat == kPlayer ? kPlayerWon : kComputerWon;
 }
 
 }  // namespace tarvel
