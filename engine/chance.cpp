@@ -2,10 +2,7 @@
 #include "chance.h"
 
 #include <bit>
-#include <chrono>
-#include <ctime>
 #include <random>
-#include <utility>
 
 namespace tarvel {
 
@@ -21,32 +18,53 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 }  // namespace
 
-double SecondsSinceMidnight() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+ClockStirredChance::ClockStirredChance() {
+    Seed();
 }
 
-ClockStirredChance::ClockStirredChance(Clock clock) : m_clock(std::move(clock)) {
+ClockStirredChance::ClockStirredChance(WallClock& clock) : m_timeOfDay(clock) {
+    Seed();
+}
+
+void ClockStirredChance::Seed() {
     std::uint64_t seed = std::random_device{}();
     seed = (seed << 32) ^ std::random_device{}();
     for (auto& word : m_state)
         word = SplitMix(seed);
+    // The cache of the last reading starts at the time 0.0, whose bits are all zero.
+    std::uint64_t zero = 0;
+    m_stirredTime = 0;
+    m_stirredMix = SplitMix(zero);
 }
 
 void ClockStirredChance::Stir() {
-    // Folding the time into one word and stepping keeps the other 192 bits of state, so
-    // stirring the same instant twice still moves the generator on.
-    std::uint64_t time = std::bit_cast<std::uint64_t>(m_clock());
-    m_state[0] ^= SplitMix(time);
-    Next();
+    StirIn(m_timeOfDay.SecondsSinceMidnight());
 }
 
 double ClockStirredChance::Uniform() {
+    return Next53();
+}
+
+double ClockStirredChance::Draw() {
+    StirIn(m_timeOfDay.SecondsSinceMidnight());
+    return Next53();
+}
+
+void ClockStirredChance::StirIn(double seconds) {
+    // Folding the time into one word and stepping keeps the other 192 bits of state, so
+    // stirring the same instant twice still moves the generator on.
+    const std::uint64_t time = std::bit_cast<std::uint64_t>(seconds);
+    if (time != m_stirredTime) {
+        // The coarse clock moves on only every few milliseconds: each reading is mixed once.
+        m_stirredTime = time;
+        std::uint64_t x = time;
+        m_stirredMix = SplitMix(x);
+    }
+    m_state[0] ^= m_stirredMix;
+    Next();
+}
+
+double ClockStirredChance::Next53() {
     // 53 random bits, offset by half a step: never exactly 0 or 1.
     return (static_cast<double>(Next() >> 11) + 0.5) * 0x1.0p-53;
 }

@@ -3,7 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+
+#include "time_of_day.h"
 
 namespace tarvel {
 
@@ -15,26 +16,34 @@ class Chance {
     virtual void Stir() = 0;
     // A number drawn uniformly from the open interval (0, 1).
     virtual double Uniform() = 0;
+    // What GetRand asks for: Stir, then Uniform; a source may do both in one call.
+    virtual double Draw() {
+        Stir();
+        return Uniform();
+    }
 };
 
-// Seconds since local midnight, with a fractional part.
-double SecondsSinceMidnight();
-
-// A small, fast generator (xoshiro256**) whose state absorbs the clock on every Stir. The old
-// state is kept and mixed with the time, so two stirs within one clock tick still differ.
+// A small, fast generator (xoshiro256**) whose state absorbs the time of day on every Stir. The
+// old state is kept and mixed with the time, so two stirs within one clock tick still differ.
 class ClockStirredChance final : public Chance {
   public:
-    using Clock = std::function<double()>;
-    explicit ClockStirredChance(Clock clock = SecondsSinceMidnight);
+    ClockStirredChance();  // the real clock
+    explicit ClockStirredChance(WallClock& clock);
 
     void Stir() override;
     double Uniform() override;
+    double Draw() override;
 
   private:
+    void Seed();
+    void StirIn(double seconds);
+    double Next53();
     std::uint64_t Next();
 
-    Clock m_clock;
+    TimeOfDay m_timeOfDay;
     std::array<std::uint64_t, 4> m_state{};
+    std::uint64_t m_stirredTime = 0;  // the last time stirred in, as bits, and its mix
+    std::uint64_t m_stirredMix = 0;
 };
 
 }  // namespace tarvel

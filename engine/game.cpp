@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "chance.h"
@@ -11,6 +12,14 @@ namespace tarvel {
 
 namespace {
 
+constexpr int kCardBoxes = 16;  // the boxes ShowCards draws; the winner's box is the 17th
+
+// The order of ShowCards: the computer's backs from the left (boxes 4 to 1), then the
+// player's hand and the trick (boxes 5 to 16).
+constexpr int RedrawnBox(int step) {
+    return step <= kHandSize ? CompBox(step) : step;
+}
+
 constexpr int OtherSeat(int seat) {
     return seat == kPlayer ? kComputer : kPlayer;
 }
@@ -18,8 +27,7 @@ constexpr int OtherSeat(int seat) {
 }  // namespace
 
 int Game::GetRand(int high, int low) {
-    m_chance.Stir();
-    const double r = m_chance.Uniform();
+    const double r = m_chance.Draw();  // the time of day stirred in, then the draw
     // For r within a rounding step of 0 the sum rounds to low itself; the bounds stay excluded.
     return std::clamp(static_cast<int>((high - low + 1) * r + low), high + 1, low - 1);
 }
@@ -28,6 +36,7 @@ void Game::StartGame() {
     auto& s = m_state;
     ++m_generation;  // abandons any wait of the game being discarded
     m_wait = Wait::None;
+    m_shown.fill(nullptr);
 
     s.PlayerHand.fill(0);
     s.CompHand.fill(0);
@@ -47,7 +56,7 @@ void Game::StartGame() {
 
     SetEndTrick(false);
     m_table.ShowDrawCards(false);
-    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    Show(kWinnerBox, FacePicture(0));
     ShowCards();
     if (!s.PlayerTurn)
         Play();
@@ -168,7 +177,7 @@ void Game::decide() {
             ++s.Score[m_winner];
         s.TrickCards[i] = 0;
     }
-    m_table.SetPicture(kWinnerBox, WinnerPicture(m_winner));
+    Show(kWinnerBox, WinnerPicture(m_winner));
     s.DrawClicked = false;
 
     if (s.HasPlayed && s.PlayerCount == 0) {
@@ -185,7 +194,7 @@ void Game::PauseElapsed(unsigned token) {
         return;
     m_wait = Wait::None;
     const auto& s = m_state;
-    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    Show(kWinnerBox, FacePicture(0));
     GameOverTexts texts;
     texts.name = m_table.PlayerName();
     texts.playerScore = std::to_string(s.Score[kPlayer]);
@@ -208,7 +217,7 @@ void Game::DrawCards() {
         return;
     m_wait = Wait::None;
     m_table.ShowDrawCards(false);
-    m_table.SetPicture(kWinnerBox, FacePicture(0));
+    Show(kWinnerBox, FacePicture(0));
     GetCards();
     s.PlayerTurn = m_winner == kPlayer;
     ShowCards();
@@ -219,14 +228,40 @@ void Game::DrawCards() {
 }
 
 void Game::ShowCards() {
-    const auto& s = m_state;
-    for (int k = 1; k <= kHandSize; ++k) {
-        m_table.SetPicture(CompBox(k), s.CompCount >= k ? s.BackFile : FacePicture(0));
+    // Which boxes change is hard to foresee, so they are all compared first and the changed
+    // ones sent after: a branch per box that guesses wrong costs more than the whole compare.
+    std::array<const std::string*, kCardBoxes + 1> wanted{};  // by step of the redraw
+    unsigned changed = 0;
+    for (int step = 1; step <= kCardBoxes; ++step) {
+        const int box = RedrawnBox(step);
+        wanted[step] = &CardPicture(box);
+        changed |= static_cast<unsigned>(wanted[step] != m_shown[box - 1]) << step;
     }
-    for (int i = 1; i <= kHandSize; ++i)
-        m_table.SetPicture(PlayerBox(i), FacePicture(s.PlayerHand[i]));
-    for (int i = 1; i <= kTrickSize; ++i)
-        m_table.SetPicture(TrickBox(i), FacePicture(s.TrickCards[i]));
+    for (; changed != 0; changed &= changed - 1) {
+        const int step = std::countr_zero(changed);
+        const int box = RedrawnBox(step);
+        m_shown[box - 1] = wanted[step];
+        m_table.SetPicture(box, *wanted[step]);
+    }
+}
+
+const std::string& Game::CardPicture(int box) const {
+    const auto& s = m_state;
+    if (box <= CompBox(1)) {
+        const int k = CompBox(box);  // box 5 - k is the k-th back, so k is 5 - box
+        return s.CompCount >= k ? s.BackFile : FacePicture(0);
+    }
+    if (box <= PlayerBox(kHandSize))
+        return FacePicture(s.PlayerHand[box - PlayerBox(1) + 1]);
+    return FacePicture(s.TrickCards[box - TrickBox(1) + 1]);
+}
+
+void Game::Show(int box, const std::string& file) {
+    const std::string*& shown = m_shown[static_cast<std::size_t>(box - 1)];
+    if (shown == &file)
+        return;
+    shown = &file;
+    m_table.SetPicture(box, file);
 }
 
 void Game::SetEndTrick(bool shown) {

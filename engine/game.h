@@ -1,16 +1,17 @@
 // The game state record and the operations of one game of Tarvel, with no toolkit underneath.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "cards.h"
 #include "one_based.h"
+#include "table.h"
 
 namespace tarvel {
 
 class Chance;
-class Table;
 
 // Every field is zero, empty or false before the first game.
 struct GameState {
@@ -68,6 +69,10 @@ class Game {
     void PlayCompSlot(int slot);
     void decide();
     void ShowCards();
+    // What card box 1..16 shows for the state: a back, a face or the blank.
+    const std::string& CardPicture(int box) const;
+    // Sends a box its picture unless it shows that name already.
+    void Show(int box, const std::string& file);
     void SetEndTrick(bool shown);
     Card LastTrickCard() const;
 
@@ -78,6 +83,10 @@ class Game {
     bool m_endTrickOffered = false;
     int m_winner = 0;           // the judged trick's winner, kept across the Draw Cards wait
     unsigned m_generation = 0;  // bumped by StartGame, so a pause from an old game is dropped
+    // The name each box 1..17 was sent last, by address: every name is a constant from table.h
+    // except BackFile, which changes only in StartGame, and StartGame forgets them all, so a
+    // new game (or a table the engine has not drawn on yet) gets every box anew.
+    std::array<const std::string*, kPictureBoxes> m_shown{};
 };
 
 }  // namespace tarvel

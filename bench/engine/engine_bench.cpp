@@ -1,4 +1,5 @@
 // How fast the engine plays: complete games per second, and the cost of one GetRand.
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "chance.h"
 #include "game.h"
 #include "table.h"
+#include "time_of_day.h"
 
 namespace {
 
@@ -49,9 +51,26 @@ void PlayGame(tarvel::Game& game, NullTable& table, std::mt19937& player) {
     }
 }
 
-void CompleteGames(benchmark::State& state) {
+// A clock that stands still: what the time of day costs, by difference.
+class FrozenClock final : public tarvel::WallClock {
+  public:
+    std::timespec Now() override { return {1'780'000'000, 125'000'000}; }
+};
+
+// Draws from a fixed seed and stirs nothing: the rules and the display traffic alone.
+class SeededChance final : public tarvel::Chance {
+  public:
+    void Stir() override {}
+    double Uniform() override {
+        return (static_cast<double>(m_generator() >> 11) + 0.5) * 0x1.0p-53;
+    }
+
+  private:
+    std::mt19937_64 m_generator{20240601};
+};
+
+void PlayGames(benchmark::State& state, tarvel::Chance& chance) {
     NullTable table;
-    tarvel::ClockStirredChance chance;
     tarvel::Game game(table, chance);
     std::mt19937 player(20240601);
     for (auto _ : state) {
@@ -61,7 +80,26 @@ void CompleteGames(benchmark::State& state) {
     state.counters["games"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// As the game plays: the time of day from the real clock stirred into every draw.
+void CompleteGames(benchmark::State& state) {
+    tarvel::ClockStirredChance chance;
+    PlayGames(state, chance);
+}
 BENCHMARK(CompleteGames);
+
+void CompleteGamesFrozenClock(benchmark::State& state) {
+    FrozenClock clock;
+    tarvel::ClockStirredChance chance(clock);
+    PlayGames(state, chance);
+}
+BENCHMARK(CompleteGamesFrozenClock);
+
+void CompleteGamesScripted(benchmark::State& state) {
+    SeededChance chance;
+    PlayGames(state, chance);
+}
+BENCHMARK(CompleteGamesScripted);
 
 void GetRand(benchmark::State& state) {
     NullTable table;
@@ -75,12 +113,21 @@ BENCHMARK(GetRand);
 // The same draw with a clock that costs nothing: what the time of day adds to each draw.
 void GetRandFrozenClock(benchmark::State& state) {
     NullTable table;
-    tarvel::ClockStirredChance chance([] { return 43200.0; });
+    FrozenClock clock;
+    tarvel::ClockStirredChance chance(clock);
     tarvel::Game game(table, chance);
     for (auto _ : state)
         benchmark::DoNotOptimize(game.GetRand(0, 33));
 }
 BENCHMARK(GetRandFrozenClock);
+
+// The time of day alone, from the real clock.
+void SecondsSinceMidnight(benchmark::State& state) {
+    tarvel::TimeOfDay time;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(time.SecondsSinceMidnight());
+}
+BENCHMARK(SecondsSinceMidnight);
 
 }  // namespace
 

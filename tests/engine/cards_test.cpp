@@ -93,6 +93,11 @@ TEST(PictureFiles, NamesFollowTheNamingRule) {
     EXPECT_EQ(FacePicture(32), "C 32.dat");
     EXPECT_EQ(BackPicture(34), "B 34.dat");
     EXPECT_EQ(BackPicture(36), "B 36.dat");
+    // The names are written out in a table: every one of them follows the rule.
+    for (int card = 0; card <= kDeckSize; ++card)
+        EXPECT_EQ(FacePicture(card), "C " + std::to_string(card) + ".dat");
+    for (int back = 34; back <= 36; ++back)
+        EXPECT_EQ(BackPicture(back), "B " + std::to_string(back) + ".dat");
     // The digit of an arrow is not the winner's seat.
     EXPECT_EQ(WinnerPicture(kPlayer), "2.dat");
     EXPECT_EQ(WinnerPicture(kComputer), "1.dat");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "chance.h"
+#include "fake_clock.h"
 #include "game.h"
 #include "recording_table.h"
 #include "scripted_chance.h"
@@ -80,9 +81,9 @@ class DefaultChance : public ::testing::TestWithParam<std::tuple<ClockKind, Boun
 // frozen clock shows that stirring the same instant again does not reset the generator.
 TEST_P(DefaultChance, DrawsAreInsideTheBoundsAndRoughlyUniform) {
     const auto [kind, b] = GetParam();
-    ClockStirredChance chance = kind == ClockKind::Real
-                                    ? ClockStirredChance()
-                                    : ClockStirredChance([] { return 43200.125; });
+    test::FakeClock frozen(1'780'000'000, 125'000'000);
+    ClockStirredChance chance =
+        kind == ClockKind::Real ? ClockStirredChance() : ClockStirredChance(frozen);
     test::RecordingTable table;
     Game game(table, chance);
     const int values = b.low - b.high - 1;
@@ -110,11 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Calls, DefaultChance,
                          });
 
 TEST(ClockStirredChance, StirsTheClockOnEveryDrawAndKeepsMoving) {
-    int reads = 0;
-    ClockStirredChance chance([&reads] {
-        ++reads;
-        return 1000.5;
-    });
+    test::FakeClock clock(1'780'000'000, 500'000'000);
+    ClockStirredChance chance(clock);
     test::RecordingTable table;
     Game game(table, chance);
     std::set<int> seen;
@@ -126,13 +124,14 @@ TEST(ClockStirredChance, StirsTheClockOnEveryDrawAndKeepsMoving) {
         previous = v;
         seen.insert(v);
     }
-    EXPECT_EQ(reads, 1000) << "GetRand reads the clock once per call";
+    EXPECT_EQ(clock.Reads(), 1000) << "GetRand reads the clock once per call";
     EXPECT_EQ(seen.size(), 32u);
     EXPECT_LT(repeats, 100) << "about 1 in 32 draws repeats the one before";
 }
 
 TEST(ClockStirredChance, UniformStaysInsideTheOpenInterval) {
-    ClockStirredChance chance([] { return 0.0; });
+    test::FakeClock clock;
+    ClockStirredChance chance(clock);
     double lowest = 1;
     double highest = 0;
     double previous = -1;

@@ -31,9 +31,15 @@ TEST_F(EngineTest, PlayerWinsThenDrawCardsRefillsAndThePlayerLeads) {
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_FALSE(table.DrawCardsShown());
     EXPECT_TRUE(Shows(kWinnerBox, 0));
-    // The button goes and the arrow is cleared before the redraw, which starts at box 4.
-    EXPECT_TRUE(table.InOrder("draw-cards off", "picture 4 B 35.dat"));
-    EXPECT_TRUE(table.InOrder("picture 17 C 0.dat", "picture 4 B 35.dat"));
+    // The button goes and the arrow is cleared before the redraw, which sends only the boxes
+    // that change: the computer's fourth back, the player's new card and the judged trick.
+    EXPECT_TRUE(table.InOrder("draw-cards off", "picture 17 C 0.dat"));
+    EXPECT_EQ(
+        table.PictureCalls(),
+        (std::vector<std::string>{"picture 17 C 0.dat", "picture 1 B 35.dat", "picture 5 C 30.dat",
+                                  "picture 9 C 0.dat", "picture 10 C 0.dat"}));
+    for (int k = 1; k <= kHandSize; ++k)
+        EXPECT_EQ(table.Picture(CompBox(k)), "B 35.dat") << "back " << k;
     EXPECT_EQ(HandOf(S().PlayerHand), (std::vector<Card>{30, 5, 6, 14}));
     EXPECT_EQ(HandOf(S().CompHand), (std::vector<Card>{4, 31, 20, 28}));
     EXPECT_EQ(S().CardsLeft, 22);

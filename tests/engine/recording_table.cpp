@@ -40,6 +40,15 @@ const std::string& RecordingTable::Picture(int box) const {
     return box >= 1 && box <= kBoxes ? m_pictures[box - 1] : none;
 }
 
+std::vector<std::string> RecordingTable::PictureCalls() const {
+    std::vector<std::string> pictures;
+    for (const std::string& call : m_calls) {
+        if (call.starts_with("picture "))
+            pictures.push_back(call);
+    }
+    return pictures;
+}
+
 int RecordingTable::Find(const std::string& line) const {
     for (int i = 0; i < static_cast<int>(m_calls.size()); ++i) {
         if (m_calls[i] == line)

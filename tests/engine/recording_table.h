@@ -34,6 +34,8 @@ class RecordingTable final : public Table {
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
     void RecordCalls(bool on) { m_recordCalls = on; }
+    // The "picture ..." lines of Calls(), in order.
+    std::vector<std::string> PictureCalls() const;
     // Index of the first call equal to line, or -1.
     int Find(const std::string& line) const;
     // Both calls were made, the first time of first before the first time of second.

@@ -1,7 +1,9 @@
 // Many complete games from random seeds with a random player, checking the game's invariants
 // after every step. A failure names its seed; rerun one with --gtest_filter and TARVEL_SEED.
+// TARVEL_SIM_GAMES sets how many games the shards play between them.
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -15,7 +17,7 @@ namespace tarvel::test {
 namespace {
 
 constexpr int kShards = 4;
-constexpr int kGamesPerShard = 5000;
+constexpr std::uint64_t kDefaultGames = 20000;
 // A game needs about 16 cards from the player, 16 Draw Cards and a few empty-slot clicks.
 constexpr int kMaxStepsPerGame = 2000;
 constexpr int kMaxNewGamesPerSeed = 3;
@@ -351,11 +353,27 @@ class Simulation {
 
 class RandomGames : public ::testing::TestWithParam<int> {};
 
+std::uint64_t GamesInAll() {
+    const char* games = std::getenv("TARVEL_SIM_GAMES");
+    if (games == nullptr || *games == '\0')
+        return kDefaultGames;
+    char* end = nullptr;
+    const std::uint64_t n = std::strtoull(games, &end, 10);
+    if (*end != '\0' || n == 0) {
+        ADD_FAILURE() << "TARVEL_SIM_GAMES=" << games << " is not a number of games";
+        return kDefaultGames;
+    }
+    return n;
+}
+
 TEST_P(RandomGames, KeepEveryInvariantAndEnd) {
-    std::uint64_t first = static_cast<std::uint64_t>(GetParam()) * kGamesPerShard;
-    std::uint64_t last = first + kGamesPerShard;
-    if (const char* one = std::getenv("TARVEL_SEED")) {
-        first = std::strtoull(one, nullptr, 10);
+    const std::uint64_t games = GamesInAll();
+    const auto shard = static_cast<std::uint64_t>(GetParam());
+    std::uint64_t first = games * shard / kShards;
+    std::uint64_t last = games * (shard + 1) / kShards;
+    const bool wholeShard = std::getenv("TARVEL_SEED") == nullptr;
+    if (!wholeShard) {
+        first = std::strtoull(std::getenv("TARVEL_SEED"), nullptr, 10);
         last = GetParam() == 0 ? first + 1 : first;
     }
     int wholeDecks = 0;
@@ -365,13 +383,13 @@ TEST_P(RandomGames, KeepEveryInvariantAndEnd) {
         ASSERT_EQ(broken, "") << "seed " << seed << " (rerun with TARVEL_SEED=" << seed << ")";
         wholeDecks += game.WholeDeckUsed();
     }
-    if (last - first == static_cast<std::uint64_t>(kGamesPerShard)) {
+    if (wholeShard && last - first >= 100) {
         // Most games go down to the last card; a few end early with an eight-card trick.
-        EXPECT_GT(wholeDecks, kGamesPerShard / 2);
+        EXPECT_GT(static_cast<std::uint64_t>(wholeDecks), (last - first) / 2);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, RandomGames, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Simulation, RandomGames, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace tarvel::test

@@ -1,5 +1,7 @@
 // StartGame: the deal, the card back, the first leader and what the table shows.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,35 @@ TEST_F(EngineTest, ComputerToLeadHasItsOpeningCardOnTheTableAtOnce) {
     EXPECT_EQ(table.Picture(CompBox(1)), "B 36.dat");
     EXPECT_EQ(table.Picture(CompBox(3)), "B 36.dat");
     EXPECT_TRUE(Shows(CompBox(4), 0));
+}
+
+// Within a game a redraw sends only the boxes whose picture changes, so a card played costs the
+// boxes it leaves and enters.
+TEST_F(EngineTest, RedrawsSendOnlyTheBoxesThatChange) {
+    Start({3, 5, 6, 14}, {4, 12, 20, 28});
+    EXPECT_EQ(table.PictureCalls().size(), 17u) << "a new table gets every box";
+    chance.Slot(2);  // no candidate against 3: a random answer, 12, which does not take
+    table.ClearCalls();
+    game.ClickHand(1);
+    EXPECT_EQ(
+        table.PictureCalls(),
+        (std::vector<std::string>{"picture 5 C 0.dat", "picture 9 C 3.dat", "picture 1 C 0.dat",
+                                  "picture 10 C 12.dat", "picture 17 2.dat"}));
+}
+
+// New Game sends every box again, also those that show the same as before, so the table shows
+// the new deal whatever was loaded into its boxes meanwhile.
+TEST_F(EngineTest, NewGameSendsEveryBoxAgain) {
+    Start({3, 5, 6, 14}, {4, 12, 20, 28});
+    table.SetPicture(PlayerBox(2), "B 34.dat");  // not what the engine sent
+    table.ClearCalls();
+    Start({3, 5, 6, 14}, {4, 12, 20, 28});
+    std::vector<std::string> calls = table.PictureCalls();
+    EXPECT_EQ(calls.size(), 17u);
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(std::unique(calls.begin(), calls.end()), calls.end()) << "a box sent twice";
+    EXPECT_TRUE(Shows(PlayerBox(2), 5));
+    EXPECT_TRUE(Shows(kWinnerBox, 0));
 }
 
 }  // namespace
