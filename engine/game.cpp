@@ -2,7 +2,6 @@
 #include "game.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 
 #include "chance.h"
@@ -11,14 +10,6 @@
 namespace tarvel {
 
 namespace {
-
-constexpr int kCardBoxes = 16;  // the boxes ShowCards draws; the winner's box is the 17th
-
-// The order of ShowCards: the computer's backs from the left (boxes 4 to 1), then the
-// player's hand and the trick (boxes 5 to 16).
-constexpr int RedrawnBox(int step) {
-    return step <= kHandSize ? CompBox(step) : step;
-}
 
 constexpr int OtherSeat(int seat) {
     return seat == kPlayer ? kComputer : kPlayer;
@@ -228,32 +219,13 @@ void Game::DrawCards() {
 }
 
 void Game::ShowCards() {
-    // Which boxes change is hard to foresee, so they are all compared first and the changed
-    // ones sent after: a branch per box that guesses wrong costs more than the whole compare.
-    std::array<const std::string*, kCardBoxes + 1> wanted{};  // by step of the redraw
-    unsigned changed = 0;
-    for (int step = 1; step <= kCardBoxes; ++step) {
-        const int box = RedrawnBox(step);
-        wanted[step] = &CardPicture(box);
-        changed |= static_cast<unsigned>(wanted[step] != m_shown[box - 1]) << step;
-    }
-    for (; changed != 0; changed &= changed - 1) {
-        const int step = std::countr_zero(changed);
-        const int box = RedrawnBox(step);
-        m_shown[box - 1] = wanted[step];
-        m_table.SetPicture(box, *wanted[step]);
-    }
-}
-
-const std::string& Game::CardPicture(int box) const {
     const auto& s = m_state;
-    if (box <= CompBox(1)) {
-        const int k = CompBox(box);  // box 5 - k is the k-th back, so k is 5 - box
-        return s.CompCount >= k ? s.BackFile : FacePicture(0);
-    }
-    if (box <= PlayerBox(kHandSize))
-        return FacePicture(s.PlayerHand[box - PlayerBox(1) + 1]);
-    return FacePicture(s.TrickCards[box - TrickBox(1) + 1]);
+    for (int k = 1; k <= kHandSize; ++k)
+        Show(CompBox(k), s.CompCount >= k ? s.BackFile : FacePicture(0));
+    for (int i = 1; i <= kHandSize; ++i)
+        Show(PlayerBox(i), FacePicture(s.PlayerHand[i]));
+    for (int i = 1; i <= kTrickSize; ++i)
+        Show(TrickBox(i), FacePicture(s.TrickCards[i]));
 }
 
 void Game::Show(int box, const std::string& file) {

@@ -69,8 +69,6 @@ class Game {
     void PlayCompSlot(int slot);
     void decide();
     void ShowCards();
-    // What card box 1..16 shows for the state: a back, a face or the blank.
-    const std::string& CardPicture(int box) const;
     // Sends a box its picture unless it shows that name already.
     void Show(int box, const std::string& file);
     void SetEndTrick(bool shown);
