@@ -42,17 +42,17 @@ class FixedChance final : public tarvel::Chance {
     double m_value;
 };
 
-// The sixteen card boxes of the last ShowCards of a freshly dealt game.
+// The sixteen card boxes of a new game's first redraw, which sends every box; a computer's
+// opening lead after it sends only the boxes it changes.
 Redraw dealtRedraw(double seed) {
     RecordingTable table;
     FixedChance chance(seed);
     tarvel::Game game(table, chance);
     game.StartGame();
     Redraw redraw;
-    for (auto call = table.calls.rbegin(); call != table.calls.rend() && redraw.size() < 16;
-         ++call) {
+    for (auto call = table.calls.begin(); call != table.calls.end() && redraw.size() < 16; ++call) {
         if (call->first <= 16)
-            redraw.insert(redraw.begin(), *call);
+            redraw.push_back(*call);
     }
     return redraw;
 }
