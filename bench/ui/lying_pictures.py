@@ -103,14 +103,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     args = parser.parse_args()
 
-    if "TARVEL_MEASURE_SESSION" not in os.environ:
-        # One private session bus for every run, so nothing a Qt program starts outlives it.
-        for tool in ("Xvfb", "dbus-run-session"):
-            if not shutil.which(tool):
-                sys.exit(f"lying_pictures: {tool} is needed (Debian: xvfb, dbus)")
-        env = dict(os.environ, TARVEL_MEASURE_SESSION="1")
-        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable,
-                                        os.path.abspath(__file__), *sys.argv[1:]], env)
+    measure.reexec_in_session_bus("lying_pictures")
 
     build = os.path.abspath(args.build)
     program = measure.find_binary(build, "ui/tarvel", "tarvel")

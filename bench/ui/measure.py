@@ -161,6 +161,19 @@ def start_xvfb():
     return xvfb, ":" + display
 
 
+def reexec_in_session_bus(name):
+    """Runs the calling script again under one session bus for every run, so that no run pays
+    for starting one and nothing a Qt program starts on the bus outlives the measurement."""
+    if "TARVEL_MEASURE_SESSION" in os.environ:
+        return
+    for tool in ("Xvfb", "dbus-run-session"):
+        if not shutil.which(tool):
+            sys.exit(f"{name}: {tool} is needed (Debian: xvfb, dbus)")
+    env = dict(os.environ, TARVEL_MEASURE_SESSION="1")
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable,
+                                    os.path.abspath(sys.argv[0]), *sys.argv[1:]], env)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", required=True, help="the CMake build directory")
@@ -170,15 +183,7 @@ def main():
     parser.add_argument("--idle", type=float, default=10, help="seconds of idle CPU measured")
     args = parser.parse_args()
 
-    if "TARVEL_MEASURE_SESSION" not in os.environ:
-        # One session bus for every run, so that no run pays for starting one and nothing that
-        # a Qt program starts on the bus outlives the measurement.
-        for tool in ("Xvfb", "dbus-run-session"):
-            if not shutil.which(tool):
-                sys.exit(f"measure: {tool} is needed (Debian: xvfb, dbus)")
-        env = dict(os.environ, TARVEL_MEASURE_SESSION="1")
-        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable,
-                                        os.path.abspath(__file__), *sys.argv[1:]], env)
+    reexec_in_session_bus("measure")
 
     build = os.path.abspath(args.build)
     programs = {

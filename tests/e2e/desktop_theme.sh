@@ -6,12 +6,8 @@
 set -euo pipefail
 tarvel=$(realpath "$1")
 
-for tool in Xvfb xdotool dbus-run-session import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/x_test_lib.sh"
+need_tools Xvfb xdotool dbus-run-session import convert
 plugin_dir=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
     echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 scheme=/usr/share/qt6ct/colors/darker.conf
@@ -19,23 +15,8 @@ if [ ! -e "$plugin_dir/platformthemes/libqt6ct.so" ] || [ ! -e "$scheme" ]; then
     echo "SKIP: qt6ct is not installed"
     exit 77
 fi
-# A private session bus, so nothing the program starts through it outlives the test.
-if [ -z "${TARVEL_E2E_IN_SESSION:-}" ]; then
-    export TARVEL_E2E_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+in_private_bus "$@"
+start_work
 
 fail() {
     echo "FAIL: $*"
@@ -43,39 +24,8 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local tenths=$1
-    shift
-    local i
-    for ((i = 0; i < tenths; ++i)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# Another machine user's Xvfb starting at the same moment can be handed the same display, and
-# then one of the two gives up: start again rather than talk to somebody else's server.
-start_xvfb() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-    xvfb_pid=$!
-    pids+=("$xvfb_pid")
-    wait_for 100 test -s "$work/display" || return 1
-    sleep 0.5
-    kill -0 "$xvfb_pid" 2>/dev/null
-}
-started=""
-for attempt in 1 2 3; do
-    if start_xvfb; then
-        started=yes
-        break
-    fi
-done
-[ -n "$started" ] || { sed 's/^/  Xvfb: /' "$work/xvfb.err"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
+start_xvfb || fail "Xvfb did not start"
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
 
 mkdir -p "$work/plain" "$work/themed/qt6ct"
 cat >"$work/themed/qt6ct/qt6ct.conf" <<CONF
@@ -87,19 +37,6 @@ style=Fusion
 general="DejaVu Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 fixed="DejaVu Sans Mono,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
-
-welcome_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Tarvel$' 2>/dev/null); do
-        local WINDOW X Y WIDTH HEIGHT SCREEN
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" = 380 ]; then
-            echo "$X $Y"
-            return 0
-        fi
-    done
-    return 1
-}
 
 # Two screenshots in a row that agree: the theme's settings have arrived and been painted.
 settled() {
@@ -127,8 +64,8 @@ measure() {
         >"$work/tarvel.out" 2>"$work/tarvel.err" &
     local pid=$!
     pids+=("$pid")
-    wait_for 200 welcome_window >"$work/place" || fail "no welcome dialog ($1)"
-    read -r wx wy <"$work/place"
+    wait_for 200 find_window 380 >"$work/place" || fail "no welcome dialog ($1)"
+    read -r _ wx wy _ _ <"$work/place"
     wait_for 100 settled || fail "the welcome dialog never settled ($1)"
     local bg
     bg=$(convert "$work/shot.png" -format "%[pixel:p{$((wx + 4)),$((wy + 40))}]" info:)

@@ -7,55 +7,18 @@ set -euo pipefail
 tarvel=$1
 pictures=$2
 
-for tool in Xvfb xdotool dbus-run-session import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-# A private session bus, so nothing the program starts through it outlives the test.
-if [ -z "${TARVEL_E2E_IN_SESSION:-}" ]; then
-    export TARVEL_E2E_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_test_lib.sh"
+need_tools Xvfb xdotool dbus-run-session import convert
+in_private_bus "$@"
+start_work
 
 fail() {
     echo "FAIL: $*"
     [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
-    [ -s "$work/xvfb.err" ] && sed 's/^/  Xvfb: /' "$work/xvfb.err"
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    local i
-    for ((i = 0; i < tenths; ++i)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+start_xvfb || fail "Xvfb did not start"
 
 # The accessibility bus, when the machine has it, so the table's names can be read back.
 a11y=""
@@ -66,20 +29,6 @@ if [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     a11y=yes
 fi
-
-# The visible window called Tarvel whose width is $1, printed with its geometry.
-find_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Tarvel$' 2>/dev/null); do
-        local WINDOW X Y WIDTH HEIGHT SCREEN
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" = "$1" ]; then
-            echo "$id $X $Y $WIDTH $HEIGHT"
-            return 0
-        fi
-    done
-    return 1
-}
 
 start_tarvel() {
     (cd "$pictures" && exec "$tarvel") >"$work/tarvel.out" 2>"$work/tarvel.err" &

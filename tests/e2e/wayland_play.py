@@ -10,7 +10,6 @@ import os
 import random
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -415,25 +414,12 @@ def main():
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--in-private-bus", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument(x_session.IN_PRIVATE_BUS, action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
 
-    if not args.in_private_bus:
-        if shutil.which("dbus-run-session") is None:
-            print("SKIP: dbus-run-session is missing")
-            return x_session.SKIP
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-        inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv,
-                                  "--in-private-bus"], env=env, start_new_session=True)
-        signal.signal(signal.SIGTERM, lambda *_: os.killpg(inner.pid, signal.SIGTERM))
-        return inner.wait()
-
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
-    gone = missing_tools()
-    if gone:
-        print("SKIP: missing " + ", ".join(gone))
-        return x_session.SKIP
+    status = x_session.enter_private_bus(args.in_private_bus, missing_tools)
+    if status is not None:
+        return status
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 30)
     print(f"seed {seed} (rerun with --seed {seed})")
     os.makedirs(args.out, exist_ok=True)

@@ -6,8 +6,6 @@
 # Exits 0 on success, 1 on a failed check, 77 when the tools for it are missing.
 import argparse
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -165,26 +163,12 @@ def main():
     for name in ("--source", "--build", "--out"):
         parser.add_argument(name, required=True)
     parser.add_argument("--cxx")
-    parser.add_argument("--in-private-bus", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument(x_session.IN_PRIVATE_BUS, action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
 
-    if not args.in_private_bus:
-        if shutil.which("dbus-run-session") is None:
-            print("SKIP: dbus-run-session is missing")
-            return x_session.SKIP
-        # A session bus of its own, so nothing Qt starts through it outlives the test.
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-        inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv,
-                                  "--in-private-bus"], env=env, start_new_session=True)
-        signal.signal(signal.SIGTERM, lambda *_: os.killpg(inner.pid, signal.SIGTERM))
-        return inner.wait()
-
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
-    gone = x_session.missing_tools()
-    if gone:
-        print("SKIP: missing " + ", ".join(gone))
-        return x_session.SKIP
+    status = x_session.enter_private_bus(args.in_private_bus)
+    if status is not None:
+        return status
     os.makedirs(args.out, exist_ok=True)
     os.makedirs(args.build, exist_ok=True)
     try:

@@ -5,6 +5,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import time
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for the tests that use a session
@@ -22,6 +23,33 @@ def missing_tools():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         gone.append("a session bus (run under dbus-run-session)")
     return gone
+
+
+IN_PRIVATE_BUS = "--in-private-bus"  # the flag the inner run is given; hidden from --help
+
+
+def enter_private_bus(inside, missing=missing_tools):
+    """Runs the calling script again under a session bus of its own, so nothing Qt starts
+    through the bus outlives the test. Returns the exit status to end with, or None inside the
+    inner run when every tool is there and the test is to go on."""
+    if not inside:
+        if shutil.which("dbus-run-session") is None:
+            print("SKIP: dbus-run-session is missing")
+            return SKIP
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+        inner = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv,
+                                  IN_PRIVATE_BUS], env=env, start_new_session=True)
+        # A test runner's SIGTERM goes on to the inner run (dbus-run-session does not pass it
+        # on), which then ends what it started.
+        signal.signal(signal.SIGTERM, lambda *_: os.killpg(inner.pid, signal.SIGTERM))
+        return inner.wait()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    gone = missing()
+    if gone:
+        print("SKIP: missing " + ", ".join(gone))
+        return SKIP
+    return None
 
 
 class Session:
