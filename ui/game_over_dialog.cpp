@@ -18,8 +18,6 @@ constexpr QColor kDarkBlue(0, 0, 192);
 constexpr QColor kGreen(0, 128, 0);
 constexpr double kNameContrast = 4.5;    // body text
 constexpr double kResultContrast = 3.0;  // large type
-// A name is cut to its row's width, so one letter stands for any name when sizing its type.
-const QString kNameProbe = QStringLiteral("X");
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -70,7 +68,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
     auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), row, this);
-    setFittedFont(name, sansFont(18), kNameProbe);
+    name->setNameFont(sansFont(18));
     setTextColour(name, kDarkBlue);
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "fonts.h"
+
 namespace tarvel {
 
 NameLabel::NameLabel(const QString& objectName, const QRect& geometry, Qt::Alignment alignment,
@@ -12,6 +14,10 @@ NameLabel::NameLabel(const QString& objectName, const QRect& geometry, Qt::Align
     setTextFormat(Qt::PlainText);
     setAlignment(alignment);
     setGeometry(geometry);
+}
+
+void NameLabel::setNameFont(const QFont& font) {
+    setFittedFont(this, font, QStringLiteral("X"));
 }
 
 void NameLabel::paintEvent(QPaintEvent*) {

@@ -12,6 +12,10 @@ class NameLabel : public QLabel {
     NameLabel(const QString& objectName, const QRect& geometry, Qt::Alignment alignment,
               QWidget* parent);
 
+    // Sets font, smaller if even one letter would not fit the label's height: a name is cut to
+    // the label's width, so its length plays no part in the size.
+    void setNameFont(const QFont& font);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -104,8 +104,7 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
 
     m_playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
                                  Qt::AlignRight | Qt::AlignTop, table);
-    // A name is cut to the label's width, so one letter stands for any name when sizing it.
-    setFittedFont(m_playerName, sansFont(13.5, true), QStringLiteral("X"));
+    m_playerName->setNameFont(sansFont(13.5, true));
     auto* heading = new QLabel(QStringLiteral("Computer Player"), table);
     heading->setObjectName(QStringLiteral("Label5"));
     heading->setTextFormat(Qt::PlainText);
