@@ -122,7 +122,7 @@ void Game::Play() {
         s.TrickCards[s.TrickPos] = card;
         card = 0;
         --s.PlayerCount;
-        ShowCards();
+        ShowPlayed(PlayerBox(s.Selected));
         ++s.TrickPos;
         s.PlayerTurn = false;
         s.HasPlayed = true;
@@ -226,6 +226,13 @@ void Game::ShowCards() {
         Show(PlayerBox(i), FacePicture(s.PlayerHand[i]));
     for (int i = 1; i <= kTrickSize; ++i)
         Show(TrickBox(i), FacePicture(s.TrickCards[i]));
+}
+
+void Game::ShowPlayed(int handBox) {
+    // The table showed the state before the card moved, and a move changes only these two
+    // boxes, so the other fourteen need no compare.
+    Show(handBox, FacePicture(0));
+    Show(TrickBox(m_state.TrickPos), FacePicture(m_state.TrickCards[m_state.TrickPos]));
 }
 
 void Game::Show(int box, const std::string& file) {

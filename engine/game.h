@@ -69,6 +69,8 @@ class Game {
     void PlayCompSlot(int slot);
     void decide();
     void ShowCards();
+    // The redraw after one card went from box handBox to the trick's newest slot.
+    void ShowPlayed(int handBox);
     // Sends a box its picture unless it shows that name already.
     void Show(int box, const std::string& file);
     void SetEndTrick(bool shown);

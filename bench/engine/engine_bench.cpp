@@ -26,12 +26,15 @@ class NullTable final : public tarvel::Table {
     bool over = false;
 };
 
+// The player's own chance: a generator far cheaper than the engine, so that its share of the
+// figures stays small.
+using Player = std::minstd_rand;
+
 // One game from the deal to the game-over dialog with a player who clicks any slot, takes End
 // Trick one time in three and answers Draw Cards and the pause at once.
-void PlayGame(tarvel::Game& game, NullTable& table, std::mt19937& player) {
+void PlayGame(tarvel::Game& game, NullTable& table, Player& player) {
     table.over = false;
     game.StartGame();
-    std::uniform_int_distribution<int> slot(1, tarvel::kHandSize);
     while (!table.over) {
         switch (game.Waiting()) {
             case tarvel::Wait::DrawCards:
@@ -44,7 +47,7 @@ void PlayGame(tarvel::Game& game, NullTable& table, std::mt19937& player) {
                 if (game.EndTrickOffered() && player() % 3 == 0) {
                     game.EndTrick();
                 } else {
-                    game.ClickHand(slot(player));
+                    game.ClickHand(static_cast<int>(player() % tarvel::kHandSize) + 1);
                 }
                 break;
         }
@@ -72,7 +75,7 @@ class SeededChance final : public tarvel::Chance {
 void PlayGames(benchmark::State& state, tarvel::Chance& chance) {
     NullTable table;
     tarvel::Game game(table, chance);
-    std::mt19937 player(20240601);
+    Player player(20240601);
     for (auto _ : state) {
         PlayGame(game, table, player);
         benchmark::DoNotOptimize(game.State().Score);
