@@ -163,11 +163,8 @@ void Game::decide() {
     SetEndTrick(false);
 
     m_winner = TakesLead(LastTrickCard(), s.TrickCards[1]) ? s.LastPlayer : OtherSeat(s.LastPlayer);
-    for (int i = 1; i <= kTrickSize; ++i) {
-        if (IsPointCard(s.TrickCards[i]))
-            ++s.Score[m_winner];
-        s.TrickCards[i] = 0;
-    }
+    s.Score[m_winner] += static_cast<int>(std::ranges::count_if(s.TrickCards, IsPointCard));
+    s.TrickCards.fill(0);
     Show(kWinnerBox, WinnerPicture(m_winner));
     s.DrawClicked = false;
 
