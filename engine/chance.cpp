@@ -39,6 +39,7 @@ void ClockStirredChance::Seed() {
 
 void ClockStirredChance::Stir() {
     StirIn(m_timeOfDay.SecondsSinceMidnight());
+    Next();  // so that stirring the same instant twice does not undo the first
 }
 
 double ClockStirredChance::Uniform() {
@@ -46,13 +47,14 @@ double ClockStirredChance::Uniform() {
 }
 
 double ClockStirredChance::Draw() {
+    // The draw's own step moves the generator on, so draws within one clock tick still differ.
     StirIn(m_timeOfDay.SecondsSinceMidnight());
     return Next53();
 }
 
 void ClockStirredChance::StirIn(double seconds) {
-    // Folding the time into one word and stepping keeps the other 192 bits of state, so
-    // stirring the same instant twice still moves the generator on.
+    // The time goes into the one word the next output is made from, so it reaches that draw at
+    // once; the other 192 bits of state are kept.
     const std::uint64_t time = std::bit_cast<std::uint64_t>(seconds);
     if (time != m_stirredTime) {
         // The coarse clock moves on only every few milliseconds: each reading is mixed once.
@@ -60,8 +62,7 @@ void ClockStirredChance::StirIn(double seconds) {
         std::uint64_t x = time;
         m_stirredMix = SplitMix(x);
     }
-    m_state[0] ^= m_stirredMix;
-    Next();
+    m_state[1] ^= m_stirredMix;
 }
 
 double ClockStirredChance::Next53() {

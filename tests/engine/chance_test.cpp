@@ -129,6 +129,25 @@ TEST(ClockStirredChance, StirsTheClockOnEveryDrawAndKeepsMoving) {
     EXPECT_LT(repeats, 100) << "about 1 in 32 draws repeats the one before";
 }
 
+// Copies share the clock and start from the same state, so they tell what a stir changed.
+TEST(ClockStirredChance, TheTimeReachesTheDrawItIsStirredInto) {
+    test::FakeClock clock(1'780'000'000, 125'000'000);
+    ClockStirredChance first(clock);
+    ClockStirredChance second = first;
+    const double atFirstTime = first.Draw();
+    clock.Set(1'780'000'000, 129'000'000);
+    EXPECT_NE(second.Draw(), atFirstTime);
+}
+
+TEST(ClockStirredChance, StirringOneInstantTwiceDoesNotUndoTheFirst) {
+    test::FakeClock clock(1'780'000'000, 125'000'000);
+    ClockStirredChance stirred(clock);
+    ClockStirredChance untouched = stirred;
+    stirred.Stir();
+    stirred.Stir();
+    EXPECT_NE(stirred.Uniform(), untouched.Uniform());
+}
+
 TEST(ClockStirredChance, UniformStaysInsideTheOpenInterval) {
     test::FakeClock clock;
     ClockStirredChance chance(clock);
