@@ -52,11 +52,14 @@ wait_for() {
 # Starts Xvfb (1024x768) and points the program at it, on X11. Another user's Xvfb starting at
 # the same moment can be handed the same display, and then one of the two gives up: start
 # again rather than talk to somebody else's server. Says what Xvfb said when it cannot start.
+# -noreset: by default the server resets when its last client leaves, and drops any connection
+# that arrives meanwhile; the accessibility bus launcher's brief visit made the program's own
+# connection fail now and then.
 start_xvfb() {
     local attempt xvfb_pid
     for attempt in 1 2 3; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
             2>"$work/xvfb.err" &
         xvfb_pid=$!
         pids+=("$xvfb_pid")

@@ -92,8 +92,11 @@ class Session:
     def _start_x(self):
         read_end, write_end = os.pipe()
         try:
+            # -noreset: a server that resets when its last client leaves drops the connections
+            # that arrive meanwhile, and clients come and go here before the session settles.
             self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x24"],
+                                 "-noreset", "-screen", "0",
+                                 f"{self.size[0]}x{self.size[1]}x24"],
                         pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
