@@ -53,14 +53,6 @@ def make_theme(root, kind):
     return folder
 
 
-def peak_rss_kb(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    raise RuntimeError("no VmHWM")
-
-
 def run_once(program, watch, env, theme, log_path):
     with open(log_path, "w") as log:
         start = time.monotonic()
@@ -68,29 +60,17 @@ def run_once(program, watch, env, theme, log_path):
     try:
         _, window = watch.wait_map(process.pid)
         time.sleep(0.3)
-        watch.send(f"focus {window}")
-        watch.expect(lambda w: w[0] == "ok", 5)
-        watch.send("type bench")
-        watch.expect(lambda w: w[0] == "ok", 5)
-        time.sleep(0.2)
-        watch.send("key")
-        pressed = float(watch.expect(lambda w: w[0] == "sent", 5)[1]) / 1e3
+        pressed = measure.enter_name(watch, window, measure.NAME)
         # Before the check each lying file cost about 2 s: allow for all of them.
         shown, table = watch.wait_map(process.pid, timeout=38 * 5)
         if table == window:
             raise RuntimeError("the welcome dialog was mapped again instead of the table")
         time.sleep(0.5)
-        peak = peak_rss_kb(process.pid)
+        peak = measure.status_kb(process.pid, "VmHWM")
         if process.poll() is not None:
             raise RuntimeError(f"{program} ended by itself with status {process.returncode}")
     finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        measure.stop(process)
     with open(log_path, errors="replace") as log:
         refused = sum("ignoring picture file" in line for line in log)
     return {"start": (shown - start) * 1e3, "enter": (shown - pressed) * 1e3,

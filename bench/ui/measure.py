@@ -102,12 +102,34 @@ def cpu_ns(pid):
     return total
 
 
-def rss_kb(pid):
+def status_kb(pid, field):
+    """A memory figure of /proc/PID/status in KiB, such as VmRSS or VmHWM."""
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(f"{field}:"):
                 return int(line.split()[1])
-    raise RuntimeError("no VmRSS")
+    raise RuntimeError(f"no {field}")
+
+
+def enter_name(watch, window, name):
+    """Types the name into the welcome dialog and presses Enter; returns when Enter was sent."""
+    watch.send(f"focus {window}")
+    watch.expect(lambda w: w[0] == "ok", 5)
+    watch.send(f"type {name}")
+    watch.expect(lambda w: w[0] == "ok", 5)
+    time.sleep(0.2)
+    watch.send("key")
+    return float(watch.expect(lambda w: w[0] == "sent", 5)[1]) / 1e3
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def run_once(program, watch, env, pictures, idle, log):
@@ -117,19 +139,13 @@ def run_once(program, watch, env, pictures, idle, log):
         mapped, window = watch.wait_map(process.pid)
         welcome_ms = (mapped - start) * 1e3
         time.sleep(0.5)  # a person takes longer than this to start typing
-        watch.send(f"focus {window}")
-        watch.expect(lambda w: w[0] == "ok", 5)
-        watch.send(f"type {NAME}")
-        watch.expect(lambda w: w[0] == "ok", 5)
-        time.sleep(0.2)
-        watch.send("key")
-        pressed = float(watch.expect(lambda w: w[0] == "sent", 5)[1]) / 1e3
+        pressed = enter_name(watch, window, NAME)
         shown, table = watch.wait_map(process.pid)
         if table == window:
             raise RuntimeError("the welcome dialog was mapped again instead of the table")
         table_ms = (shown - pressed) * 1e3
         time.sleep(2)
-        rss = rss_kb(process.pid)
+        rss = status_kb(process.pid, "VmRSS")
         ticks, ns = cpu_ticks(process.pid), cpu_ns(process.pid)
         time.sleep(idle)
         ticks, ns = cpu_ticks(process.pid) - ticks, cpu_ns(process.pid) - ns
@@ -138,13 +154,7 @@ def run_once(program, watch, env, pictures, idle, log):
         return {"welcome": welcome_ms, "table": table_ms, "rss": rss / 1024,
                 "ticks": ticks, "cpu": ns / 1e9 / idle * 100}
     finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(process)
 
 
 def start_xvfb():
