@@ -18,10 +18,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
 import tarvel_table as tt  # noqa: E402
 import x_session  # noqa: E402
-from e2e_play import Failure, check, read_game_over  # noqa: E402
+from e2e_play import (PLAYER_NAME, Failure, check, check_dialog_colours,  # noqa: E402
+                      check_game_over_texts, choose_move, new_game_then_exit, read_game_over,
+                      settle)
 from x11_screen import Screen  # noqa: E402
 
-PLAYER_NAME = "Ada Tester"
 SOCKET = "tarvel-e2e"
 OUTPUT_SIZE = (1000, 800)  # weston's output: its X window, at the X screen's top left
 REST = (OUTPUT_SIZE[0] - 5, OUTPUT_SIZE[1] - 5)  # the pointer waits here, off every window
@@ -176,18 +177,7 @@ class Player:
         self.click(x + rect[0] + rect[2] // 2, y + rect[1] + rect[3] // 2)
 
     def settled_view(self, timeout=REACTION_S, differs_from=None):
-        deadline = time.monotonic() + timeout
-        last, same = None, 0
-        while time.monotonic() < deadline:
-            view = tt.describe(self.grab_table())
-            if view == last:
-                same += 1
-            else:
-                last, same = view, 0
-            if same >= 2 and view != differs_from:
-                return view
-            time.sleep(0.06)
-        return None
+        return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
 
     def save_screen(self, name):
         self.output().save_png(os.path.join(self.session.log_dir, name))
@@ -231,17 +221,11 @@ class Player:
                   f"({moves})")
             check(view is not None, f"the table never settled after {moves}")
             self.alive()
-            cards = [i for i, shown in enumerate(view["player"]) if shown]
-            if view["draw_cards"]:
-                move, rect = "draw cards", tt.DRAW_CARDS
-            elif view["end_trick"] and (not cards or self.random.random() < 0.5):
-                move, rect = "end trick", tt.END_TRICK
-            elif cards:
-                move, rect = "card", tt.PLAYER_BOXES[self.random.choice(cards)]
-            else:
-                check(view["winner"], f"nothing to play and no trick winner shown: {view}")
+            chosen = choose_move(view, self.random)
+            if chosen is None:
                 self.before_dialog = self.output()
                 break  # the pause before the game-over dialog
+            move, rect = chosen
             self.click_in_table(rect)
             moves[move] += 1
             view = self.settled_view(differs_from=view)
@@ -261,24 +245,12 @@ class Player:
         time.sleep(0.3)  # its first paint
         self.save_screen("game-over.png")
         print(f"game-over dialog read over AT-SPI: {texts}")
-        check(len(texts) == 6, f"expected six texts in the game-over dialog, read {texts}")
-        heading, name, mine, computer, theirs, result = texts
-        check((heading, name, computer) == ("Game Over", PLAYER_NAME, "Computer Player"),
-              f"heading, names {texts}")
-        check(re.fullmatch(r"\d+", mine) and re.fullmatch(r"\d+", theirs), f"scores {texts}")
-        mine, theirs = int(mine), int(theirs)
-        check(mine + theirs <= 16, f"scores {mine} + {theirs} exceed the 16 point cards")
-        expected = "You win!" if mine > theirs else "I win!" if theirs > mine else "It's A Tie"
-        check(result == expected, f"result {result!r} for {mine} to {theirs}")
+        check_game_over_texts(texts)
         after = self.output()
         box = changed_window(self.before_dialog, after, 250)
         check(box is not None and box[2:] == (402, 250),
               f"the game-over dialog on weston's output is {box}, not 402 x 250")
-        dialog = after.crop(*box)
-        for colour, what in (((255, 0, 0), "red heading"), ((0, 0, 192), "dark blue names"),
-                             ((0, 128, 0), "green result")):
-            share = dialog.share_of((0, 0, *box[2:]), colour, tolerance=40)
-            check(share > 0.003, f"the game-over dialog shows no {what} ({share:.2%})")
+        check_dialog_colours(after.crop(*box), *box[2:])
         print(f"game-over dialog on weston's output at {box[:2]}, 402 x 250, in its colours")
         # Enter is the dialog's OK; the table stays, ready for the next game.
         self.xdo("key", "Return")
@@ -313,17 +285,6 @@ class Player:
                     return
                 time.sleep(0.05)
         raise Failure("Alt+G did not open the Game menu, three times")
-
-    def new_game_then_exit(self):
-        self.menu("n")
-        self.first_view("new-game")
-        self.menu("e")
-        try:
-            status = self.proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after Game, Exit")
-        check(status == 0, f"the program ended with status {status}")
-        print("Game, Exit: the program ended with status 0")
 
 
 def missing_tools():
@@ -390,7 +351,7 @@ def play(args, seed, scratch):
                 player.first_view("first-view")
                 player.play_game()
                 player.game_over()
-                player.new_game_then_exit()
+                new_game_then_exit(player)
             except Failure:
                 player.save_screen("failure.png")
                 raise

@@ -33,6 +33,72 @@ def check(condition, message):
         raise Failure(message)
 
 
+def settle(view_now, timeout, differs_from=None):
+    """What view_now() returns once it gives the same three times running (and, if given,
+    differs from a former view); None when it does not settle in time."""
+    deadline = time.monotonic() + timeout
+    last, same = None, 0
+    while time.monotonic() < deadline:
+        view = view_now()
+        if view == last:
+            same += 1
+        else:
+            last, same = view, 0
+        if same >= 2 and view != differs_from:
+            return view
+        time.sleep(0.06)
+    return None
+
+
+def choose_move(view, rng):
+    """The random player's next move on a settled table, as (name, rectangle), or None when
+    there is nothing to press: the pause before the game-over dialog."""
+    cards = [i for i, shown in enumerate(view["player"]) if shown]
+    if view["draw_cards"]:
+        return "draw cards", tt.DRAW_CARDS
+    if view["end_trick"] and (not cards or rng.random() < 0.5):
+        return "end trick", tt.END_TRICK
+    if cards:
+        return "card", tt.PLAYER_BOXES[rng.choice(cards)]
+    check(view["winner"], f"nothing to play and no trick winner shown: {view}")
+    return None
+
+
+def check_dialog_colours(dialog, width, height):
+    for colour, what in (((255, 0, 0), "red heading"), ((0, 0, 192), "dark blue names"),
+                         ((0, 128, 0), "green result")):
+        share = dialog.share_of((0, 0, width, height), colour, tolerance=40)
+        check(share > 0.003, f"the game-over dialog shows no {what} ({share:.2%})")
+
+
+def check_game_over_texts(texts):
+    check(len(texts) == 6, f"expected six texts in the game-over dialog, read {texts}")
+    heading, name, mine, computer, theirs, result = texts
+    check(heading == "Game Over", f"heading {heading!r}")
+    check(name == PLAYER_NAME, f"name {name!r}, typed {PLAYER_NAME!r}")
+    check(computer == "Computer Player", f"computer's row {computer!r}")
+    for score in (mine, theirs):
+        check(re.fullmatch(r"0|[1-9][0-9]*", score), f"score {score!r} is not a whole number")
+    mine, theirs = int(mine), int(theirs)
+    check(mine + theirs <= 16, f"scores {mine} + {theirs} exceed the 16 point cards")
+    expected = "You win!" if mine > theirs else "I win!" if theirs > mine else "It's A Tie"
+    check(result == expected, f"result {result!r} for {mine} to {theirs}, "
+          f"expected {expected!r}")
+
+
+def new_game_then_exit(player):
+    """Game, New Game shows a fresh deal; Game, Exit then ends the program with status 0."""
+    player.menu("n")
+    player.first_view("new-game")
+    player.menu("e")
+    try:
+        status = player.proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after Game, Exit")
+    check(status == 0, f"the program ended with status {status}")
+    print("Game, Exit: the program ended with status 0")
+
+
 class Player:
     def __init__(self, session, program, out_dir, seed):
         self.session = session
@@ -60,14 +126,9 @@ class Player:
         return [w for w in out.split()]
 
     def geometry(self, window):
-        """Absolute x, y, width and height. (xdotool getwindowgeometry counts the window
-        manager's frame offset twice for a reparented window; xwininfo does not.)"""
-        out = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
-                             text=True, timeout=20).stdout
-        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
-        keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
-        check(all(k in values for k in keys), f"xwininfo knows no window {window}")
-        return tuple(int(values[k]) for k in keys)
+        geometry = x_session.window_geometry(self.env, window)
+        check(geometry is not None, f"xwininfo knows no window {window}")
+        return geometry
 
     def wait_for_window(self, title, width=None, height=None, timeout=20):
         deadline = time.monotonic() + timeout
@@ -117,21 +178,11 @@ class Player:
         self.click(x + rect[0] + rect[2] // 2, y + rect[1] + rect[3] // 2)
 
     def settled_view(self, timeout=REACTION_S, differs_from=None):
-        """The table once it has stopped changing (and, if given, differs from a former view)."""
-        deadline = time.monotonic() + timeout
-        last, same = None, 0
-        while time.monotonic() < deadline:
-            if self.windows("Game Over"):
-                return "game over"
-            view = tt.describe(self.grab_table())
-            if view == last:
-                same += 1
-            else:
-                last, same = view, 0
-            if same >= 2 and view != differs_from:
-                return view
-            time.sleep(0.06)
-        return None
+        """The table once it has stopped changing (and, if given, differs from a former view);
+        "game over" once the game-over dialog is up."""
+        def view_now():
+            return "game over" if self.windows("Game Over") else tt.describe(self.grab_table())
+        return settle(view_now, timeout, differs_from)
 
     def save_screen(self, name):
         w, h = self.session.size
@@ -166,18 +217,11 @@ class Player:
             check(time.monotonic() < deadline, f"no game-over dialog after {GAME_DEADLINE_S} s "
                   f"({moves})")
             check(view is not None, f"the table never settled after {moves}")
-            cards = [i for i, shown in enumerate(view["player"]) if shown]
-            if view["draw_cards"]:
-                move, rect = "draw cards", tt.DRAW_CARDS
-            elif view["end_trick"] and (not cards or self.random.random() < 0.5):
-                move, rect = "end trick", tt.END_TRICK
-            elif cards:
-                move, rect = "card", tt.PLAYER_BOXES[self.random.choice(cards)]
-            else:
-                # The pause before the game-over dialog: nothing to press.
-                check(view["winner"], f"nothing to play and no trick winner shown: {view}")
+            chosen = choose_move(view, self.random)
+            if chosen is None:  # the pause before the game-over dialog
                 view = self.settled_view(timeout=5, differs_from=view)
                 continue
+            move, rect = chosen
             self.click_in_table(rect)
             moves[move] += 1
             view = self.settled_view(differs_from=view)
@@ -191,16 +235,13 @@ class Player:
         time.sleep(0.3)  # its first paint
         self.save_screen("game-over.png")
         dialog = self.screen.grab(x, y, w, h)
-        for colour, what in (((255, 0, 0), "red heading"), ((0, 0, 192), "dark blue names"),
-                             ((0, 128, 0), "green result")):
-            share = dialog.share_of((0, 0, w, h), colour, tolerance=40)
-            check(share > 0.003, f"the game-over dialog shows no {what} ({share:.2%})")
+        check_dialog_colours(dialog, w, h)
         check(dialog.share_of((0, 0, w, h), tt.GREEN) < 0.2,
               "the game-over dialog's background is the table's green")
         self.check_final_table((x - self.client_origin[0], y - self.client_origin[1], w, h))
         texts = read_game_over(self.env)
         print(f"game-over dialog read over AT-SPI: {texts}")
-        self.check_game_over_texts(texts)
+        check_game_over_texts(texts)
         self.focus(window)
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
@@ -235,20 +276,6 @@ class Player:
             problems.append("the last trick's lead card should stay on the table")
         check(not problems, "final table: " + "; ".join(problems))
 
-    def check_game_over_texts(self, texts):
-        check(len(texts) == 6, f"expected six texts in the game-over dialog, read {texts}")
-        heading, name, mine, computer, theirs, result = texts
-        check(heading == "Game Over", f"heading {heading!r}")
-        check(name == PLAYER_NAME, f"name {name!r}, typed {PLAYER_NAME!r}")
-        check(computer == "Computer Player", f"computer's row {computer!r}")
-        for score in (mine, theirs):
-            check(re.fullmatch(r"0|[1-9][0-9]*", score), f"score {score!r} is not a whole number")
-        mine, theirs = int(mine), int(theirs)
-        check(mine + theirs <= 16, f"scores {mine} + {theirs} exceed the 16 point cards")
-        expected = "You win!" if mine > theirs else "I win!" if theirs > mine else "It's A Tie"
-        check(result == expected, f"result {result!r} for {mine} to {theirs}, "
-              f"expected {expected!r}")
-
     def menu(self, letter):
         """Game menu by the keyboard: Alt+G, then the item's access key."""
         self.focus(self.table_id)
@@ -260,17 +287,6 @@ class Player:
             check(time.monotonic() < deadline, "Alt+G did not open the Game menu")
             time.sleep(0.05)
         self.xdo("key", letter)
-
-    def new_game_then_exit(self):
-        self.menu("n")
-        self.first_view("new-game")
-        self.menu("e")
-        try:
-            status = self.proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after Game, Exit")
-        check(status == 0, f"the program ended with status {status}")
-        print("Game, Exit: the program ended with status 0")
 
 
 def read_game_over(env):
@@ -335,7 +351,7 @@ def play(args, seed, scratch):
                 player.first_view("first-view")
                 player.play_game()
                 player.game_over()
-                player.new_game_then_exit()
+                new_game_then_exit(player)
             except Failure:
                 player.save_screen("failure.png")
                 raise

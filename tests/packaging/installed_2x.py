@@ -61,12 +61,9 @@ class Run:
                               timeout=20).stdout
 
     def geometry(self, window):
-        out = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
-                             text=True, timeout=20).stdout
-        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
-        keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
-        check(all(k in values for k in keys), f"xwininfo knows no window {window}")
-        return tuple(int(values[k]) for k in keys)
+        geometry = x_session.window_geometry(self.env, window)
+        check(geometry is not None, f"xwininfo knows no window {window}")
+        return geometry
 
     def window(self, width):
         """The program's visible window called Tarvel that is `width` screen pixels wide."""

@@ -52,6 +52,19 @@ def enter_private_bus(inside, missing=missing_tools):
     return None
 
 
+def window_geometry(env, window):
+    """Absolute x, y, width and height of an X window, or None when xwininfo knows no such
+    window. (xdotool getwindowgeometry counts the window manager's frame offset twice for a
+    reparented window; xwininfo does not.)"""
+    out = subprocess.run(["xwininfo", "-id", window], env=env, capture_output=True, text=True,
+                         timeout=20).stdout
+    values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+    keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+    if not all(k in values for k in keys):
+        return None
+    return tuple(int(values[k]) for k in keys)
+
+
 class Session:
     """Use as a context manager; `env` is the environment for programs shown on the session."""
 
