@@ -13,7 +13,7 @@ in_private_bus "$@"
 start_work
 
 failures=0
-fail() {
+count_failure() {
     echo "FAIL: $*"
     [ -s "$work/tarvel.log" ] && sed 's/^/  tarvel: /' "$work/tarvel.log"
     failures=$((failures + 1))
@@ -42,18 +42,18 @@ for closed in 0 1 2; do
     before=$failures
     start_closed "$closed"
     if ! wait_for 150 find_window 380 "$tarvel_pid" >"$work/welcome"; then
-        fail "descriptor $closed closed: no welcome dialog"
+        count_failure "descriptor $closed closed: no welcome dialog"
     else
         target=$(readlink "/proc/$tarvel_pid/fd/$closed" || echo "closed")
         [ "$target" = /dev/null ] ||
-            fail "descriptor $closed closed: in the program it is $target, not /dev/null"
+            count_failure "descriptor $closed closed: in the program it is $target, not /dev/null"
         # No window manager runs, so give the dialog the keyboard directly.
         read -r welcome _ <"$work/welcome"
         xdotool windowfocus --sync "$welcome"
         xdotool type --delay 20 'Pat'
         xdotool key Return
         wait_for 150 find_window 579 "$tarvel_pid" >/dev/null ||
-            fail "descriptor $closed closed: no table after Enter"
+            count_failure "descriptor $closed closed: no table after Enter"
     fi
     [ "$failures" -eq "$before" ] &&
         echo "descriptor $closed closed: /dev/null in the program, welcome dialog, then the table"

@@ -18,12 +18,6 @@ fi
 in_private_bus "$@"
 start_work
 
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
-    exit 1
-}
-
 start_xvfb || fail "Xvfb did not start"
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
 

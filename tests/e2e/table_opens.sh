@@ -12,12 +12,6 @@ need_tools Xvfb xdotool dbus-run-session import convert
 in_private_bus "$@"
 start_work
 
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
-    exit 1
-}
-
 start_xvfb || fail "Xvfb did not start"
 
 # The accessibility bus, when the machine has it, so the table's names can be read back.

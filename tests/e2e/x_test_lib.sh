@@ -37,6 +37,13 @@ cleanup() {
     rm -rf "$work"
 }
 
+# Ends the test as failed, with what the program said on its standard error ($work/tarvel.err).
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/tarvel.err" ] && sed 's/^/  tarvel: /' "$work/tarvel.err"
+    exit 1
+}
+
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
     local tenths=$1
