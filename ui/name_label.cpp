@@ -22,12 +22,18 @@ void NameLabel::setNameFont(const QFont& font) {
 
 void NameLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawName(painter);
+}
+
+void NameLabel::drawName(QPainter& painter) const {
+    painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const QRect area = contentsRect();
     // A name that does not fit keeps its beginning, which is what a player recognises.
     const QString shown =
         fontMetrics().elidedText(text(), Qt::ElideRight, area.width(), Qt::TextSingleLine);
-    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip,
+                     shown);
 }
 
 }  // namespace tarvel

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 namespace tarvel {
 
 // text() keeps the whole name character for character; only the drawing is shortened.
@@ -15,6 +17,10 @@ class NameLabel : public QLabel {
     // Sets font, smaller if even one letter would not fit the label's height: a name is cut to
     // the label's width, so its length plays no part in the size.
     void setNameFont(const QFont& font);
+
+    // Draws the name as the label shows it, with the label's top-left at the painter's origin.
+    // Nothing is clipped here: on screen the label's own rectangle does that.
+    void drawName(QPainter& painter) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,13 @@
 // Fonts whatever the desktop says: every control keeps its own font and every text fits its box,
 // with the application's font and a platform theme's fonts set large, before and after the
-// windows are built. A second run puts DejaVu in place of Liberation, as on a build from source.
+// windows are built, and every letter of every label is drawn whole at each screen density.
+// A second run puts DejaVu in place of Liberation, as on a build from source.
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -12,6 +15,7 @@
 
 #include "about_box.h"
 #include "game_over_dialog.h"
+#include "name_label.h"
 #include "table_window.h"
 #include "welcome_box.h"
 #include "window_test_support.h"
@@ -162,17 +166,99 @@ struct Windows {
     tarvel::AboutBox about;
     std::unique_ptr<tarvel::GameOverDialog> gameOver;
 
-    Windows() {
-        table.setPlayerName(kLongName);
+    explicit Windows(const QString& name = kLongName) {
+        table.setPlayerName(name);
         table.game().StartGame();
         gameOver = std::make_unique<tarvel::GameOverDialog>(
-            tarvel::GameOverTexts{kLongName.toStdString(), "16", "16", "It's A Tie"}, &table);
+            tarvel::GameOverTexts{name.toStdString(), "16", "16", "It's A Tie"}, &table);
+        // The table's labels sit below the menu bar, which moves them on the pixel grid.
+        table.layout()->activate();
     }
     // The table's controls; its menus follow the desktop, as every program's menus do.
     std::vector<QWidget*> all() {
         return {table.centralWidget(), &welcome, &about, gameOver.get()};
     }
 };
+
+// Names as players type them: accents and stacked marks over capitals, descenders, combining
+// marks, and scripts that come from fallback faces.
+const char* const kNames[] = {
+    "Ann",
+    "\u00C1gnes J\u00F3gyp",
+    "\u00C1\u00C9\u00CD\u00D3\u00DA \u00D1\u00C7\u00C5 Qyjpg",
+    "Nguy\u1EC5n \u1EA4\u1EC4 \u1EF8",
+    "\u01FAngstr\u00F6m \u01FE\u0162",
+    "A\u030A\u0301 Zoe\u0308 q\u0323\u0327 g\u0331",
+    "\u0141\u00F3d\u017A \u017B\u00F3\u0142\u0107",
+    "\u5C71\u7530\u592A\u90CE \uAE40\uBBFC\uC900",
+    "\u0E2A\u0E21\u0E0A\u0E32\u0E22 \u0E0D\u0E35\u0E48\u0E1B\u0E38\u0E48\u0E19",
+    "\u0645\u062D\u0645\u062F \u064A\u0648\u0633\u0641",
+    "  Maximiliane Wolkenstein-Oberhausen von Tarvelburg ",
+};
+// The densities of the screens Tarvel is drawn on: 100 %, 125 %, 150 % and 200 %.
+const qreal kRatios[] = {1, 1.25, 1.5, 2};
+
+// Where a label's text is drawn, in device pixels of its window.
+struct Ink {
+    QRect inside;  // the device pixels whose centres lie in the label's rectangle
+    QRect ink;     // the bounds of every pixel the text touched; empty for an empty text
+    int above() const { return qMax(0, inside.top() - ink.top()); }
+    int below() const { return qMax(0, ink.bottom() - inside.bottom()); }
+    int left() const { return qMax(0, inside.left() - ink.left()); }
+    int right() const { return qMax(0, ink.right() - inside.right()); }
+    bool whole() const { return ink.isEmpty() || inside.contains(ink); }
+};
+
+// Room around a window for ink that falls outside it, and for labels that reach past its edge.
+constexpr int kCanvasMargin = 150;
+
+// Draws the label's text as the label does, at its place in its window, into an image of the
+// window's size and more at ratio device pixels to the pixel, and finds what it inked.
+Ink drawUnclipped(const QLabel* label, qreal ratio) {
+    const QWidget* window = label->window();
+    const QPoint at = label->mapTo(window, QPoint(0, 0)) + QPoint(kCanvasMargin, kCanvasMargin);
+    const QSize canvas = window->size() + 2 * QSize(kCanvasMargin, kCanvasMargin);
+    QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(at);
+        if (auto* name = qobject_cast<const tarvel::NameLabel*>(label)) {
+            name->drawName(painter);
+        } else {
+            // A plain-text QLabel draws this way, clipped to its contents; here nothing is.
+            int flags = static_cast<int>(label->alignment()) | Qt::TextDontClip;
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+            painter.setFont(label->font());
+            label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(),
+                                         true, label->text(), label->foregroundRole());
+        }
+    }
+    Ink result;
+    const QRectF rect(QPointF(at) * ratio, QSizeF(label->size()) * ratio);
+    result.inside = QRect(QPoint(qCeil(rect.left() - 0.5), qCeil(rect.top() - 0.5)),
+                          QPoint(qCeil(rect.right() - 0.5) - 1, qCeil(rect.bottom() - 0.5) - 1));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                result.ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return result;
+}
+
+QString describeCut(const QLabel* label, const Ink& ink) {
+    return QStringLiteral("%1 \"%2\" cut %3 above, %4 below, %5 left, %6 right")
+        .arg(describe(label), label->text())
+        .arg(ink.above())
+        .arg(ink.below())
+        .arg(ink.left())
+        .arg(ink.right());
+}
 
 }  // namespace
 
@@ -187,6 +273,8 @@ class FontsTest : public QObject {
     void resultsFit_data();
     void resultsFit();
     void messageBoxKeepsTheInterfaceFont();
+    void everyLetterWhole_data();
+    void everyLetterWhole();
 
   private:
     QFont m_appFont;
@@ -279,6 +367,59 @@ void FontsTest::messageBoxKeepsTheInterfaceFont() {
     box.exec();
     QVERIFY(!guard.fired());
     QVERIFY(seen);
+}
+
+void FontsTest::everyLetterWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : kRatios) {
+        for (const char* name : kNames) {
+            const QString text = QString::fromUtf8(name);
+            QTest::newRow(qPrintable(QStringLiteral("%1x %2").arg(ratio).arg(text)))
+                << text << ratio;
+        }
+    }
+}
+
+// Every label of the four windows, the name in both of its places among them: no ink outside
+// the label's rectangle, and none on another control.
+void FontsTest::everyLetterWhole() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    Windows windows(name);
+    QStringList faults;
+    int labels = 0;
+    for (QWidget* root : windows.all()) {
+        std::vector<std::pair<const QLabel*, Ink>> drawn;
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            const Ink ink = drawUnclipped(label, ratio);
+            if (!ink.whole())
+                faults << describeCut(label, ink);
+            drawn.emplace_back(label, ink);
+            ++labels;
+        }
+        // Whole letters must not be bought by drawing over a neighbour: another label's text,
+        // a button or the text box.
+        for (const auto& [label, ink] : drawn) {
+            for (const auto& [other, otherInk] : drawn) {
+                if (other != label && ink.ink.intersects(otherInk.ink))
+                    faults << describe(label) + QLatin1String(" inks ") + describe(other);
+            }
+            for (const QWidget* other : root->findChildren<QWidget*>()) {
+                if (!qobject_cast<const QAbstractButton*>(other) &&
+                    !qobject_cast<const QLineEdit*>(other))
+                    continue;
+                const QRectF area(QPointF(other->mapTo(other->window(), QPoint(0, 0)) +
+                                          QPoint(kCanvasMargin, kCanvasMargin)) *
+                                      ratio,
+                                  QSizeF(other->size()) * ratio);
+                if (area.intersects(QRectF(ink.ink)))
+                    faults << describe(label) + QLatin1String(" inks ") + describe(other);
+            }
+        }
+    }
+    QCOMPARE(labels, 14);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.
