@@ -18,6 +18,10 @@ constexpr QColor kDarkBlue(0, 0, 192);
 constexpr QColor kGreen(0, 128, 0);
 constexpr double kNameContrast = 4.5;    // body text
 constexpr double kResultContrast = 3.0;  // large type
+// The name column's boxes hang from their rows' tops as laid out, 25 pixels high, but reach down
+// to the next row: an 18-point line is taller than 25 pixels, and the dialog is empty below each
+// name, so its descenders and marks have room there.
+constexpr int kNameRowPitch = 40;
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -67,13 +71,14 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
-    auto* name = new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, 25), row, this);
+    auto* name =
+        new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, kNameRowPitch), row, this);
     name->setNameFont(sansFont(18));
     setTextColour(name, kDarkBlue);
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
              sansFont(13.5), row, colours.scores);
-    addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, 25),
+    addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
              sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
              sansFont(13.5), row, colours.scores);
