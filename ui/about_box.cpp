@@ -34,7 +34,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 void setBoldLine(QLabel* label) {
     // One line in the label's width, whatever height it then takes.
     label->setFont(fittedFont(sansFont(9.75, true), label->text(), {label->width(), 1000}));
-    label->resize(label->width(), label->heightForWidth(label->width()));
+    // One pixel more than the line's whole-pixel height: at 150 % a descender's antialiased tail
+    // falls a device pixel below it. The next line's text starts lower than its box.
+    label->resize(label->width(), label->heightForWidth(label->width()) + 1);
 }
 
 }  // namespace
@@ -61,12 +63,15 @@ AboutBox::AboutBox(QWidget* parent)
                          {-4, 216, 257, 16}));
     setBoldLine(
         addLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
-    // The notice keeps the default interface font and its two lines' height.
+    // The notice keeps the default interface font, fitted to its two lines' height.
     QLabel* notice = addLabel(this, "Label4",
                               QStringLiteral("Tarvel may be copied and given away freely. "
                                              "Please pass it on unchanged."),
                               {0, 248, 249, 25});
     setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
+    // Its box reaches down to the window's bottom edge, so the second line's descenders, which
+    // pass the 25 pixels at 150 % and 200 %, are drawn whole.
+    notice->resize(notice->width(), height() - notice->y());
 
     placeWindow(this, {338, 240});
 }

@@ -14,6 +14,8 @@ namespace tarvel {
 
 namespace {
 
+constexpr int kPromptFringe = 3;  // of the 7 free pixels between the prompt and the text box
+
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -46,6 +48,9 @@ WelcomeBox::WelcomeBox(QWidget* parent)
         labels = promptFont;
     welcome->setFont(labels);
     prompt->setFont(labels);
+    // The font fits the stored 97 pixels by its advances, but the question mark's antialiased
+    // edge inks a 98th: the prompt's box reaches into the gap before the text box for it.
+    prompt->resize(prompt->width() + kPromptFringe, prompt->height());
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));

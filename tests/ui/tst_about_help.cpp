@@ -147,26 +147,28 @@ void TestAboutHelp::aboutLabelsFitTheirText() {
     QVERIFY(version);
     QCOMPARE(version->text(), QStringLiteral("Tarvel Version 1.0"));
 
-    // The three bold lines take the height of their text, one line each.
+    // The three bold lines take the height of their text, one line each, and a pixel for the
+    // descenders' antialiased tails.
     for (const char* name : {"Label1", "Label2", "Label3"}) {
         const auto label = box.findChild<QLabel*>(QLatin1String(name));
         QVERIFY(label);
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
-        QCOMPARE(label->height(), label->heightForWidth(label->width()));
+        QCOMPARE(label->height(), label->heightForWidth(label->width()) + 1);
         QVERIFY2(label->height() < 2 * metrics.lineSpacing(), name);
     }
 
-    // The notice keeps its 25 pixels and wraps onto a second line that fits in them.
+    // The notice wraps onto a second line that fits its stored 25 pixels; its box reaches down
+    // to the window's bottom edge, for the descenders.
     const auto notice = box.findChild<QLabel*>(QStringLiteral("Label4"));
     QVERIFY(notice);
-    QCOMPARE(notice->size(), QSize(249, 25));
+    QCOMPARE(notice->size(), QSize(249, 29));
     const QFontMetricsF metrics(notice->font());
     const QRectF text = metrics.boundingRect(QRectF(QPointF(0, 0), notice->size()),
                                              Qt::AlignHCenter | Qt::TextWordWrap, notice->text());
     QCOMPARE(qRound(text.height() / metrics.lineSpacing()), 2);
-    // Both lines stand on baselines inside the label; at most a descender's tail is clipped.
-    QVERIFY(text.height() - metrics.descent() <= notice->height());
+    // Both lines stand on baselines inside the stored 25 pixels.
+    QVERIFY(text.height() - metrics.descent() <= 25);
     QCOMPARE(notice->text().count(QLatin1Char('.')), 2);
 }
 

@@ -64,15 +64,16 @@ void GameOverTest::controls_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");            // invalid: the system's text colour
     QTest::addColumn<Qt::Alignment>("alignment");  // every text hangs from its box's top
+    // The names' boxes reach from their rows' tops down to the next row, for the descenders.
     const QString serif = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("MS Sans Serif");
     QTest::newRow("Label1") << "Label1" << QRect(49, 8, 319, 73) << serif << 48.0 << true
                             << QColor(255, 0, 0) << Qt::Alignment(Qt::AlignHCenter);
-    QTest::newRow("PName") << "PName" << QRect(16, 72, 257, 25) << sans << 18.0 << false
+    QTest::newRow("PName") << "PName" << QRect(16, 72, 257, 40) << sans << 18.0 << false
                            << QColor(0, 0, 192) << Qt::Alignment(Qt::AlignLeft);
     QTest::newRow("P1Score") << "P1Score" << QRect(336, 72, 41, 25) << sans << 13.5 << false
                              << QColor() << Qt::Alignment(Qt::AlignLeft);
-    QTest::newRow("Label2") << "Label2" << QRect(16, 112, 257, 25) << sans << 18.0 << false
+    QTest::newRow("Label2") << "Label2" << QRect(16, 112, 257, 40) << sans << 18.0 << false
                             << QColor(0, 0, 192) << Qt::Alignment(Qt::AlignLeft);
     QTest::newRow("P2Score") << "P2Score" << QRect(336, 112, 41, 25) << sans << 13.5 << false
                              << QColor() << Qt::Alignment(Qt::AlignLeft);

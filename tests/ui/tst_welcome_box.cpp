@@ -58,7 +58,8 @@ void WelcomeBoxTest::layout_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("Label1") << "Label1" << QRect(16, 16, 177, 17)
                             << "Welcome to the Tarvel card game.";
-    QTest::newRow("Label2") << "Label2" << QRect(16, 48, 97, 17) << "What is your name?";
+    // The prompt's box reaches 3 pixels into the gap before the text box, for its last glyph.
+    QTest::newRow("Label2") << "Label2" << QRect(16, 48, 100, 17) << "What is your name?";
     QTest::newRow("Text1") << "Text1" << QRect(120, 48, 137, 19) << "";
     QTest::newRow("OK") << "OK" << QRect(272, 8, 105, 33) << "OK";
     QTest::newRow("Quit") << "Quit" << QRect(272, 56, 105, 33) << "Quit";
