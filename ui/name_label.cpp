@@ -78,18 +78,18 @@ void NameLabel::drawName(QPainter& painter) const {
         fontMetrics().elidedText(text(), Qt::ElideRight, area.width(), Qt::TextSingleLine);
     const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
 
-    // Glyphs are rasterised on the device's grid, so the ink is measured there: at the screen's
-    // density and with the label's corner where it falls between device pixels.
-    const QPaintDevice* device = painter.device();
+    // Glyphs are rasterised on the device's grid, so the ink is measured there: at the scale the
+    // painter draws at (the screen's density on screen) and with the label's corner where it
+    // falls between device pixels. The font's points are sized by the label's own resolution.
     const QTransform toDevice = painter.deviceTransform();
     const QPointF corner = toDevice.map(QPointF(area.topLeft()));
     const Drawing drawing{shown,
                           painter.font(),
                           area.size(),
                           flags,
-                          device->devicePixelRatioF(),
+                          toDevice.m22(),
                           {corner.x() - qFloor(corner.x()), corner.y() - qFloor(corner.y())},
-                          {device->logicalDpiX(), device->logicalDpiY()}};
+                          {painter.device()->logicalDpiX(), painter.device()->logicalDpiY()}};
     if (!(drawing == m_measured)) {
         m_move = moveToWhole(drawing);
         m_measured = drawing;

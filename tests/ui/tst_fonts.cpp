@@ -212,31 +212,36 @@ struct Ink {
 // Room around a window for ink that falls outside it, and for labels that reach past its edge.
 constexpr int kCanvasMargin = 150;
 
-// Draws the label's text as the label does, at its place in its window, into an image of the
-// window's size and more at ratio device pixels to the pixel, and finds what it inked.
-Ink drawUnclipped(const QLabel* label, qreal ratio) {
-    const QWidget* window = label->window();
-    const QPoint at = label->mapTo(window, QPoint(0, 0)) + QPoint(kCanvasMargin, kCanvasMargin);
-    const QSize canvas = window->size() + 2 * QSize(kCanvasMargin, kCanvasMargin);
+// Draws the label's text as the label does, but unclipped, with the label's top-left corner at
+// `at` in a transparent image of canvas pixels at ratio device pixels to the pixel.
+QImage drawUnclipped(const QLabel* label, qreal ratio, QPoint at, QSize canvas) {
     QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(at);
-        if (auto* name = qobject_cast<const tarvel::NameLabel*>(label)) {
-            name->drawName(painter);
-        } else {
-            // A plain-text QLabel draws this way, clipped to its contents; here nothing is.
-            int flags = static_cast<int>(label->alignment()) | Qt::TextDontClip;
-            if (label->wordWrap())
-                flags |= Qt::TextWordWrap;
-            painter.setFont(label->font());
-            label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(),
-                                         true, label->text(), label->foregroundRole());
-        }
+    QPainter painter(&image);
+    painter.translate(at);
+    if (auto* name = qobject_cast<const tarvel::NameLabel*>(label)) {
+        name->drawName(painter);
+    } else {
+        // A plain-text QLabel draws this way, clipped to its contents; here nothing is.
+        int flags = static_cast<int>(label->alignment()) | Qt::TextDontClip;
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        painter.setFont(label->font());
+        label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(), true,
+                                     label->text(), label->foregroundRole());
     }
+    return image;
+}
+
+// The label's text drawn at its place in its window, so that it meets the device pixel grid as
+// on screen, and what it inked.
+Ink inkOf(const QLabel* label, qreal ratio) {
+    const QPoint at =
+        label->mapTo(label->window(), QPoint(0, 0)) + QPoint(kCanvasMargin, kCanvasMargin);
+    const QImage image = drawUnclipped(
+        label, ratio, at, label->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin));
     Ink result;
     const QRectF rect(QPointF(at) * ratio, QSizeF(label->size()) * ratio);
     result.inside = QRect(QPoint(qCeil(rect.left() - 0.5), qCeil(rect.top() - 0.5)),
@@ -275,6 +280,8 @@ class FontsTest : public QObject {
     void messageBoxKeepsTheInterfaceFont();
     void everyLetterWhole_data();
     void everyLetterWhole();
+    void unclippedAsPainted_data();
+    void unclippedAsPainted();
 
   private:
     QFont m_appFont;
@@ -392,7 +399,7 @@ void FontsTest::everyLetterWhole() {
     for (QWidget* root : windows.all()) {
         std::vector<std::pair<const QLabel*, Ink>> drawn;
         for (const QLabel* label : root->findChildren<QLabel*>()) {
-            const Ink ink = drawUnclipped(label, ratio);
+            const Ink ink = inkOf(label, ratio);
             if (!ink.whole())
                 faults << describeCut(label, ink);
             drawn.emplace_back(label, ink);
@@ -420,6 +427,34 @@ void FontsTest::everyLetterWhole() {
     }
     QCOMPARE(labels, 14);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
+}
+
+// What the test above draws unclipped is, inside the label's rectangle, what the label paints,
+// pixel for pixel.
+void FontsTest::unclippedAsPainted_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : kRatios)
+        QTest::newRow(qPrintable(QStringLiteral("%1x").arg(ratio))) << ratio;
+}
+
+void FontsTest::unclippedAsPainted() {
+    QFETCH(qreal, ratio);
+    Windows windows(QString::fromUtf8(kNames[1]));
+    int compared = 0;
+    for (QWidget* root : windows.all()) {
+        for (QLabel* label : root->findChildren<QLabel*>()) {
+            QImage painted(qCeil(label->width() * ratio), qCeil(label->height() * ratio),
+                           QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(ratio);
+            painted.fill(Qt::transparent);
+            // The label's own paint event, without its parents' background.
+            label->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+            const QImage drawn = drawUnclipped(label, ratio, QPoint(0, 0), label->size());
+            QVERIFY2(painted == drawn.copy(painted.rect()), qPrintable(describe(label)));
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 14);
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.
