@@ -7,6 +7,7 @@
 
 #include "chance.h"
 #include "game.h"
+#include "seeded_chance.h"
 #include "table.h"
 #include "time_of_day.h"
 
@@ -60,18 +61,6 @@ class FrozenClock final : public tarvel::WallClock {
     std::timespec Now() override { return {1'780'000'000, 125'000'000}; }
 };
 
-// Draws from a fixed seed and stirs nothing: the rules and the display traffic alone.
-class SeededChance final : public tarvel::Chance {
-  public:
-    void Stir() override {}
-    double Uniform() override {
-        return (static_cast<double>(m_generator() >> 11) + 0.5) * 0x1.0p-53;
-    }
-
-  private:
-    std::mt19937_64 m_generator{20240601};
-};
-
 void PlayGames(benchmark::State& state, tarvel::Chance& chance) {
     NullTable table;
     tarvel::Game game(table, chance);
@@ -98,8 +87,9 @@ void CompleteGamesFrozenClock(benchmark::State& state) {
 }
 BENCHMARK(CompleteGamesFrozenClock);
 
+// Draws from a fixed seed and stirs nothing: the rules and the display traffic alone.
 void CompleteGamesScripted(benchmark::State& state) {
-    SeededChance chance;
+    tarvel::test::SeededChance chance(20240601);
     PlayGames(state, chance);
 }
 BENCHMARK(CompleteGamesScripted);

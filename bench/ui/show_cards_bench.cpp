@@ -8,6 +8,7 @@
 
 #include "chance.h"
 #include "game.h"
+#include "seeded_chance.h"
 #include "table.h"
 #include "table_window.h"
 
@@ -29,24 +30,11 @@ class RecordingTable final : public tarvel::Table {
     Redraw calls;
 };
 
-class FixedChance final : public tarvel::Chance {
-  public:
-    explicit FixedChance(double seed) : m_value(seed) {}
-    void Stir() override {}
-    double Uniform() override {
-        m_value = m_value * 997.0 - double(int(m_value * 997.0));  // a cheap spread over (0, 1)
-        return m_value > 0 ? m_value : 0.5;
-    }
-
-  private:
-    double m_value;
-};
-
 // The sixteen card boxes of a new game's first redraw, which sends every box; a computer's
 // opening lead after it sends only the boxes it changes.
-Redraw dealtRedraw(double seed) {
+Redraw dealtRedraw(unsigned seed) {
     RecordingTable table;
-    FixedChance chance(seed);
+    tarvel::test::SeededChance chance(seed);
     tarvel::Game game(table, chance);
     game.StartGame();
     Redraw redraw;
@@ -65,7 +53,7 @@ void replay(tarvel::TableWindow& window, const Redraw& redraw) {
 // Two different deals in turn, so every call really changes what a box shows.
 template <bool kPaint>
 void showCards(benchmark::State& state) {
-    const Redraw deals[2] = {dealtRedraw(0.1234), dealtRedraw(0.8765)};
+    const Redraw deals[2] = {dealtRedraw(1), dealtRedraw(2)};
     if (deals[0].size() != 16 || deals[1].size() != 16 || deals[0] == deals[1]) {
         state.SkipWithError("the engine did not deal two different tables of sixteen boxes");
         return;

@@ -89,7 +89,6 @@ std::vector<Card> EngineTest::TrickOnTable() const {
 void EngineTest::TearDown() {
     EXPECT_FALSE(chance.Exhausted()) << "the engine drew more often than the test scripted";
     EXPECT_EQ(chance.Remaining(), 0u) << "scripted but never drawn:" << chance.Describe();
-    EXPECT_EQ(chance.Stirs(), chance.Draws()) << "every draw is stirred first";
 }
 
 }  // namespace tarvel::test

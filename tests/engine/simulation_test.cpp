@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "seeded_chance.h"
 
 namespace tarvel::test {
 namespace {
@@ -21,20 +22,6 @@ constexpr std::uint64_t kDefaultGames = 20000;
 // A game needs about 16 cards from the player, 16 Draw Cards and a few empty-slot clicks.
 constexpr int kMaxStepsPerGame = 2000;
 constexpr int kMaxNewGamesPerSeed = 3;
-
-// Chance from a seed, so a failing game can be replayed exactly: the default source seeds itself
-// from the system's entropy, which no clock given to it can repeat.
-class SeededChance final : public Chance {
-  public:
-    explicit SeededChance(std::uint64_t seed) : m_generator(seed) {}
-    void Stir() override {}
-    double Uniform() override {
-        return (static_cast<double>(m_generator() >> 11) + 0.5) * 0x1.0p-53;
-    }
-
-  private:
-    std::mt19937_64 m_generator;
-};
 
 struct TableView {
     std::array<std::string, RecordingTable::kBoxes + 1> pictures;
