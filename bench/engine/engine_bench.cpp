@@ -18,7 +18,8 @@ namespace {
 // Shows nothing; remembers only what the player needs to go on.
 class NullTable final : public tarvel::Table {
   public:
-    void SetPicture(int, const std::string&) override {}
+    void ShowCards(const tarvel::GameState&) override {}
+    void ShowWinner(int) override {}
     void ShowEndTrick(bool) override {}
     void ShowDrawCards(bool) override {}
     std::string PlayerName() const override { return "Bench"; }
