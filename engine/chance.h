@@ -26,8 +26,8 @@ constexpr double OpenUnit(std::uint64_t bits) {
     return (static_cast<double>(bits >> 12) + 0.5) * 0x1.0p-52;
 }
 
-// A small, fast generator (xoshiro256**) whose state absorbs the time of day on every Stir. The
-// old state is kept and mixed with the time, so two stirs within one clock tick still differ.
+// A small, fast generator (xoshiro256**) whose state absorbs the time of day on every draw. The
+// old state is kept and mixed with the time, so two draws within one clock tick still differ.
 class ClockStirredChance final : public Chance {
   public:
     ClockStirredChance();  // the real clock
