@@ -89,12 +89,14 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
                                        kBoxes[static_cast<std::size_t>(box - 1)], table);
         m_boxes[static_cast<std::size_t>(box - 1)] = picture;
     }
-    // The boxes start with no picture and are named as empty places.
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+        connect(pictureBox(playerBox(slot)), &PictureBox::clicked, this,
+                [this, slot] { m_game.ClickHand(slot); });
+    }
+    // The boxes start with no picture, named as empty places.
     for (int i = 1; i <= kHandSize; ++i) {
-        PictureBox* slot = pictureBox(playerBox(i));
-        connect(slot, &PictureBox::clicked, this, [this, i] { m_game.ClickHand(i); });
-        slot->setAccessibleName(handPlaceName(0));
         pictureBox(compBox(i))->setAccessibleName(computerPlaceName(false, 0));
+        pictureBox(playerBox(i))->setAccessibleName(handPlaceName(0));
     }
     for (int i = 1; i <= kTrickSize; ++i)
         pictureBox(trickBox(i))->setAccessibleName(trickPlaceName(i, 0));
