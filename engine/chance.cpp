@@ -42,14 +42,10 @@ void ClockStirredChance::Stir() {
     Next();  // so that stirring the same instant twice does not undo the first
 }
 
-double ClockStirredChance::Uniform() {
-    return Next53();
-}
-
 double ClockStirredChance::Draw() {
     // The draw's own step moves the generator on, so draws within one clock tick still differ.
     StirIn(m_timeOfDay.SecondsSinceMidnight());
-    return Next53();
+    return OpenUnit(Next());
 }
 
 void ClockStirredChance::StirIn(double seconds) {
@@ -63,11 +59,6 @@ void ClockStirredChance::StirIn(double seconds) {
         m_stirredMix = SplitMix(x);
     }
     m_state[1] ^= m_stirredMix;
-}
-
-double ClockStirredChance::Next53() {
-    // 53 random bits, offset by half a step: never exactly 0 or 1.
-    return (static_cast<double>(Next() >> 11) + 0.5) * 0x1.0p-53;
 }
 
 std::uint64_t ClockStirredChance::Next() {

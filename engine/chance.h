@@ -12,32 +12,33 @@ namespace tarvel {
 class Chance {
   public:
     virtual ~Chance() = default;
-    // Mixes the time of day into the state; called before every draw and once at start-up.
+    // Mixes the time of day into the state; the program does it once at start-up.
     virtual void Stir() = 0;
-    // A number drawn uniformly from the open interval (0, 1).
-    virtual double Uniform() = 0;
-    // What GetRand asks for: Stir, then Uniform; a source may do both in one call.
-    virtual double Draw() {
-        Stir();
-        return Uniform();
-    }
+    // What GetRand asks for: the time of day stirred in, then a number drawn uniformly from the
+    // open interval (0, 1).
+    virtual double Draw() = 0;
 };
 
-// A small, fast generator (xoshiro256**) whose state absorbs the time of day on every Stir. The
-// old state is kept and mixed with the time, so two stirs within one clock tick still differ.
+// A number in the open interval (0, 1) from 64 random bits: the top 52, offset by half a step,
+// so never exactly 0 or 1. With 53 bits the half step would round away above one half, and all
+// bits set would give 1.
+constexpr double OpenUnit(std::uint64_t bits) {
+    return (static_cast<double>(bits >> 12) + 0.5) * 0x1.0p-52;
+}
+
+// A small, fast generator (xoshiro256**) whose state absorbs the time of day on every draw. The
+// old state is kept and mixed with the time, so two draws within one clock tick still differ.
 class ClockStirredChance final : public Chance {
   public:
     ClockStirredChance();  // the real clock
     explicit ClockStirredChance(WallClock& clock);
 
     void Stir() override;
-    double Uniform() override;
     double Draw() override;
 
   private:
     void Seed();
     void StirIn(double seconds);
-    double Next53();
     std::uint64_t Next();
 
     TimeOfDay m_timeOfDay;

@@ -76,8 +76,8 @@ void Game::PlayCompSlot(int slot) {
     auto& s = m_state;
     s.TrickCards[s.TrickPos] = s.CompHand[slot];
     s.CompHand[slot] = 0;
-    ShowPlayed(CompBox(s.CompCount));  // the backs fill from box 4: the leftmost one goes
     --s.CompCount;
+    ShowCards();
     ++s.TrickPos;
     s.PlayerTurn = true;
 }

@@ -15,6 +15,11 @@ constexpr int OtherSeat(int seat) {
     return seat == kPlayer ? kComputer : kPlayer;
 }
 
+// "B", a blank, the back's number 34..36, ".dat": the state names the back by its picture file.
+std::string BackFileOf(int back) {
+    return "B " + std::to_string(back) + ".dat";
+}
+
 }  // namespace
 
 int Game::GetRand(int high, int low) {
@@ -27,7 +32,6 @@ void Game::StartGame() {
     auto& s = m_state;
     ++m_generation;  // abandons any wait of the game being discarded
     m_wait = Wait::None;
-    m_shown.fill(nullptr);
 
     s.PlayerHand.fill(0);
     s.CompHand.fill(0);
@@ -37,7 +41,7 @@ void Game::StartGame() {
     s.CompCount = 0;
     s.LastPlayer = 0;
     GetCards();
-    s.BackFile = BackPicture(GetRand(33, 37));
+    s.BackFile = BackFileOf(GetRand(33, 37));
     s.PlayerTurn = GetRand(0, 3) == 1;
     s.TrickPos = 1;
     s.TrickCards.fill(0);
@@ -47,7 +51,7 @@ void Game::StartGame() {
 
     SetEndTrick(false);
     m_table.ShowDrawCards(false);
-    Show(kWinnerBox, FacePicture(0));
+    m_table.ShowWinner(0);
     ShowCards();
     if (!s.PlayerTurn)
         Play();
@@ -122,7 +126,7 @@ void Game::Play() {
         s.TrickCards[s.TrickPos] = card;
         card = 0;
         --s.PlayerCount;
-        ShowPlayed(PlayerBox(s.Selected));
+        ShowCards();
         ++s.TrickPos;
         s.PlayerTurn = false;
         s.HasPlayed = true;
@@ -165,7 +169,7 @@ void Game::decide() {
     m_winner = TakesLead(LastTrickCard(), s.TrickCards[1]) ? s.LastPlayer : OtherSeat(s.LastPlayer);
     s.Score[m_winner] += static_cast<int>(std::ranges::count_if(s.TrickCards, IsPointCard));
     s.TrickCards.fill(0);
-    Show(kWinnerBox, WinnerPicture(m_winner));
+    m_table.ShowWinner(m_winner);
     s.DrawClicked = false;
 
     if (s.HasPlayed && s.PlayerCount == 0) {
@@ -182,7 +186,7 @@ void Game::PauseElapsed(unsigned token) {
         return;
     m_wait = Wait::None;
     const auto& s = m_state;
-    Show(kWinnerBox, FacePicture(0));
+    m_table.ShowWinner(0);
     GameOverTexts texts;
     texts.name = m_table.PlayerName();
     texts.playerScore = std::to_string(s.Score[kPlayer]);
@@ -205,7 +209,7 @@ void Game::DrawCards() {
         return;
     m_wait = Wait::None;
     m_table.ShowDrawCards(false);
-    Show(kWinnerBox, FacePicture(0));
+    m_table.ShowWinner(0);
     GetCards();
     s.PlayerTurn = m_winner == kPlayer;
     ShowCards();
@@ -213,31 +217,6 @@ void Game::DrawCards() {
     s.CanClick = true;
     if (m_winner == kComputer)
         Play();
-}
-
-void Game::ShowCards() {
-    const auto& s = m_state;
-    for (int k = 1; k <= kHandSize; ++k)
-        Show(CompBox(k), s.CompCount >= k ? s.BackFile : FacePicture(0));
-    for (int i = 1; i <= kHandSize; ++i)
-        Show(PlayerBox(i), FacePicture(s.PlayerHand[i]));
-    for (int i = 1; i <= kTrickSize; ++i)
-        Show(TrickBox(i), FacePicture(s.TrickCards[i]));
-}
-
-void Game::ShowPlayed(int handBox) {
-    // The table showed the state before the card moved, and a move changes only these two
-    // boxes, so the other fourteen need no compare.
-    Show(handBox, FacePicture(0));
-    Show(TrickBox(m_state.TrickPos), FacePicture(m_state.TrickCards[m_state.TrickPos]));
-}
-
-void Game::Show(int box, const std::string& file) {
-    const std::string*& shown = m_shown[static_cast<std::size_t>(box - 1)];
-    if (shown == &file)
-        return;
-    shown = &file;
-    m_table.SetPicture(box, file);
 }
 
 void Game::SetEndTrick(bool shown) {

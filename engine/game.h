@@ -1,7 +1,6 @@
 // The game state record and the operations of one game of Tarvel, with no toolkit underneath.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +29,7 @@ struct GameState {
     bool HasPlayed = false;
     bool CanClick = false;
     bool DrawClicked = false;
-    std::string BackFile;
+    std::string BackFile;  // the card back's picture file, "B 34.dat" to "B 36.dat"
 };
 
 // What the game is waiting for between calls; the state record itself cannot tell.
@@ -68,11 +67,7 @@ class Game {
     int RandomCompSlot(const OneBased<bool, kHandSize>& Marked);
     void PlayCompSlot(int slot);
     void decide();
-    void ShowCards();
-    // The redraw after one card went from box handBox to the trick's newest slot.
-    void ShowPlayed(int handBox);
-    // Sends a box its picture unless it shows that name already.
-    void Show(int box, const std::string& file);
+    void ShowCards() { m_table.ShowCards(m_state); }
     void SetEndTrick(bool shown);
     Card LastTrickCard() const;
 
@@ -83,10 +78,6 @@ class Game {
     bool m_endTrickOffered = false;
     int m_winner = 0;           // the judged trick's winner, kept across the Draw Cards wait
     unsigned m_generation = 0;  // bumped by StartGame, so a pause from an old game is dropped
-    // The name each box 1..17 was sent last, by address: every name is a constant from table.h
-    // except BackFile, which changes only in StartGame, and StartGame forgets them all, so a
-    // new game (or a table the engine has not drawn on yet) gets every box anew.
-    std::array<const std::string*, kPictureBoxes> m_shown{};
 };
 
 }  // namespace tarvel

@@ -19,7 +19,7 @@ class PictureBox : public QWidget {
   public:
     PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent);
 
-    // file is the picture's name as the game gave it, kept so the box can tell what it shows.
+    // file is the name of the picture file, kept so the box can tell what it shows.
     void setPicture(const QString& file, const QPixmap& pixmap);
     const QString& file() const { return m_file; }
     const QPixmap& pixmap() const { return m_pixmap; }

@@ -26,7 +26,7 @@ constexpr QColor kTableGreen(0, 128, 0);
 constexpr int kPauseMilliseconds = 2000;
 
 // Picture1 .. Picture17, in pixels at 96 dots per inch.
-constexpr std::array<QRect, 17> kBoxes{{
+constexpr std::array<QRect, kPictureBoxes> kBoxes{{
     {496, 32, 73, 97},   // computer's hand
     {456, 32, 73, 97},   //
     {416, 32, 73, 97},   //
@@ -69,6 +69,7 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_loader(std::move(loader)),
       m_game(*this, chance) {
+    m_shown.fill(-1);
     setObjectName(QStringLiteral("Tarvel"));
     setWindowTitle(QStringLiteral("Tarvel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
@@ -83,15 +84,23 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     setCentralWidget(table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (int box = 1; box <= 17; ++box) {
+    for (int box = 1; box <= kPictureBoxes; ++box) {
         auto* picture = new PictureBox(QStringLiteral("Picture%1").arg(box),
                                        kBoxes[static_cast<std::size_t>(box - 1)], table);
         m_boxes[static_cast<std::size_t>(box - 1)] = picture;
-        if (box >= PlayerBox(1) && box <= PlayerBox(kHandSize)) {
-            const int slot = box - PlayerBox(1) + 1;
-            connect(picture, &PictureBox::clicked, this, [this, slot] { m_game.ClickHand(slot); });
-        }
     }
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+        connect(pictureBox(playerBox(slot)), &PictureBox::clicked, this,
+                [this, slot] { m_game.ClickHand(slot); });
+    }
+    // The boxes start with no picture, named as empty places.
+    for (int i = 1; i <= kHandSize; ++i) {
+        pictureBox(compBox(i))->setAccessibleName(computerPlaceName(false, 0));
+        pictureBox(playerBox(i))->setAccessibleName(handPlaceName(0));
+    }
+    for (int i = 1; i <= kTrickSize; ++i)
+        pictureBox(trickBox(i))->setAccessibleName(trickPlaceName(i, 0));
+    pictureBox(kWinnerBox)->setAccessibleName(winnerName(0));
     // The computer's backs fill from Picture4, the leftmost, and the boxes to its right show
     // the blank. Each box lies above its right-hand neighbour, so a blank never covers a back.
     for (int box = 1; box <= 4; ++box)
@@ -124,8 +133,6 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     });
 
     buildMenus();
-    for (int box = 1; box <= 17; ++box)
-        updateAccessibleName(box);
 
     // Settle the size first: a layout that still resizes the window at its first show makes
     // Qt place the client area, not the frame, at the given point.
@@ -177,12 +184,58 @@ void TableWindow::showAbout() {
     box.exec();
 }
 
-void TableWindow::SetPicture(int box, const std::string& file) {
-    if (box < 1 || box > 17)
+// The computer's hand by count, the player's hand and the trick card by card; only a box whose
+// value changes is sent its picture.
+void TableWindow::ShowCards(const GameState& state) {
+    const bool newBack = state.BackFile != m_backFile;
+    if (newBack)
+        m_backFile = state.BackFile;
+    const int backs = state.CompCount;
+    for (int k = 1; k <= kHandSize; ++k) {
+        // The backs fill from Picture4 leftwards, whichever slots of the hand hold the cards.
+        const bool back = backs >= k;
+        if (changes(compBox(k), back) || (back && newBack))
+            showPicture(compBox(k), back ? QString::fromStdString(m_backFile) : faceFile(0));
+    }
+    if (backs != m_backs) {
+        // Every back speaks the count, so one more or fewer renames them all.
+        m_backs = backs;
+        for (int k = 1; k <= kHandSize; ++k)
+            setAccessibleNameIfNew(pictureBox(compBox(k)), computerPlaceName(backs >= k, backs));
+    }
+    for (int i = 1; i <= kHandSize; ++i) {
+        const Card card = state.PlayerHand[i];
+        if (changes(playerBox(i), card)) {
+            showPicture(playerBox(i), faceFile(card));
+            setAccessibleNameIfNew(pictureBox(playerBox(i)), handPlaceName(card));
+        }
+    }
+    for (int i = 1; i <= kTrickSize; ++i) {
+        const Card card = state.TrickCards[i];
+        if (changes(trickBox(i), card)) {
+            showPicture(trickBox(i), faceFile(card));
+            setAccessibleNameIfNew(pictureBox(trickBox(i)), trickPlaceName(i, card));
+        }
+    }
+}
+
+void TableWindow::ShowWinner(int seat) {
+    if (!changes(kWinnerBox, seat))
         return;
-    const QString name = QString::fromStdString(file);
-    pictureBox(box)->setPicture(name, m_loader.picture(name));
-    updateAccessibleName(box);
+    showPicture(kWinnerBox, winnerFile(seat));
+    setAccessibleNameIfNew(pictureBox(kWinnerBox), winnerName(seat));
+}
+
+bool TableWindow::changes(int box, int value) {
+    int& shown = m_shown[static_cast<std::size_t>(box - 1)];
+    if (shown == value)
+        return false;
+    shown = value;
+    return true;
+}
+
+void TableWindow::showPicture(int box, const QString& file) {
+    pictureBox(box)->setPicture(file, m_loader.picture(file));
 }
 
 void TableWindow::ShowEndTrick(bool shown) {
@@ -221,45 +274,6 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     m_pause->stop();
     m_pauseEnd->cancel();
     QMainWindow::closeEvent(event);
-}
-
-void TableWindow::updateAccessibleName(int box) {
-    const QString file = pictureBox(box)->file();
-    const int card = cardOfPicture(file);
-    if (box <= 4) {
-        // Every back speaks the count, so a change in one box renames all four.
-        const auto isBack = [this](int k) {
-            const QString& shown = pictureBox(k)->file();
-            return !shown.isEmpty() && cardOfPicture(shown) < 0;
-        };
-        int backs = 0;
-        for (int k = 1; k <= 4; ++k)
-            backs += isBack(k);
-        const QString hand = backs == 1 ? QStringLiteral("Computer's hand: 1 card")
-                                        : QStringLiteral("Computer's hand: %1 cards").arg(backs);
-        for (int k = 1; k <= 4; ++k) {
-            setAccessibleNameIfNew(
-                pictureBox(k),
-                isBack(k) ? hand : QStringLiteral("Empty place in the computer's hand"));
-        }
-    } else if (box <= PlayerBox(kHandSize)) {
-        setAccessibleNameIfNew(pictureBox(box),
-                               card > 0 ? QStringLiteral("%1, in your hand").arg(cardName(card))
-                                        : QStringLiteral("Empty place in your hand"));
-    } else if (box < kWinnerBox) {
-        const int position = box - TrickBox(1) + 1;
-        setAccessibleNameIfNew(
-            pictureBox(box),
-            card > 0 ? QStringLiteral("Trick card %1: %2").arg(position).arg(cardName(card))
-                     : QStringLiteral("Trick card %1: empty").arg(position));
-    } else {
-        QString text = QStringLiteral("No trick winner shown");
-        if (file == QString::fromStdString(WinnerPicture(kPlayer)))
-            text = QStringLiteral("You won the last trick");
-        else if (file == QString::fromStdString(WinnerPicture(kComputer)))
-            text = QStringLiteral("The computer won the last trick");
-        setAccessibleNameIfNew(pictureBox(box), text);
-    }
 }
 
 }  // namespace tarvel

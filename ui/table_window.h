@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <string>
 
 #include "game.h"
 #include "picture_loader.h"
@@ -21,6 +22,20 @@ class NameLabel;
 class PictureBox;
 class UnobstructedStep;
 
+// Picture boxes by role: the computer's k-th back (the backs fill from box 4 leftwards to
+// box 1), the player's hand slots in boxes 5..8, the trick's cards in boxes 9..16.
+constexpr int compBox(int k) {
+    return 5 - k;
+}
+constexpr int playerBox(int slot) {
+    return 4 + slot;
+}
+constexpr int trickBox(int position) {
+    return 8 + position;
+}
+constexpr int kWinnerBox = 17;
+constexpr int kPictureBoxes = 17;
+
 // Shows one Game and passes the player's clicks to it. It decides nothing about the game.
 class TableWindow : public QMainWindow, public Table {
     Q_OBJECT
@@ -37,7 +52,8 @@ class TableWindow : public QMainWindow, public Table {
     GameOverDialog* gameOverDialog() const;
 
     // Table
-    void SetPicture(int box, const std::string& file) override;
+    void ShowCards(const GameState& state) override;
+    void ShowWinner(int seat) override;
     void ShowEndTrick(bool shown) override;
     void ShowDrawCards(bool shown) override;
     std::string PlayerName() const override;
@@ -51,11 +67,19 @@ class TableWindow : public QMainWindow, public Table {
     void buildMenus();
     void newGame();
     void showAbout();
-    void updateAccessibleName(int box);
+    // Remembers that box is to show value; false when it shows that value already.
+    bool changes(int box, int value);
+    void showPicture(int box, const QString& file);
 
     PictureLoader m_loader;
     Game m_game;
-    std::array<PictureBox*, 17> m_boxes{};
+    std::array<PictureBox*, kPictureBoxes> m_boxes{};
+    // What each box shows, as the game said it: a card (0 for none) in the hand and trick
+    // boxes, whether a back in the computer's, the seat in the winner's; -1 before the first
+    // picture. Only a box whose value changes is sent a picture.
+    std::array<int, kPictureBoxes> m_shown;
+    std::string m_backFile;  // the back the computer's boxes show
+    int m_backs = 0;         // the backs they show, which each of them speaks
     QPushButton* m_endTrick = nullptr;
     QPushButton* m_drawCards = nullptr;
     NameLabel* m_playerName = nullptr;

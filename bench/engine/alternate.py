@@ -7,9 +7,11 @@ for a short spell on the same core, and a build is judged by its median over the
 its time divided by the first build's time in the same round (the paired ratio), which cancels
 the drift that both saw.
 
-Usage: alternate.py [--rounds N] [--filter REGEX] [--min-time S] [--core K] BENCH [BENCH ...]
+Usage: alternate.py [--rounds N] [--filter REGEX] [--min-time S] [--core K]
+                    [--yardstick NAME=BASE ...] BENCH [BENCH ...]
 The first BENCH is the one the others are compared with. A build that lacks a benchmark is
-left out of that benchmark's lines.
+left out of that benchmark's lines. --yardstick CompleteGames=TightGames also prints, for each
+build, CompleteGames divided by TightGames from the same spell, the median over the rounds.
 """
 import argparse
 import collections
@@ -35,14 +37,18 @@ def run(bench, args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--filter", default="CompleteGames|GetRand$")
+    parser.add_argument("--filter", default="CompleteGames|TightGames|GetRand$")
     parser.add_argument("--min-time", type=float, default=0.1)
     parser.add_argument("--core", type=int, default=3)
+    parser.add_argument("--yardstick", action="append", default=[], metavar="NAME=BASE")
     parser.add_argument("benches", nargs="+")
     args = parser.parse_args()
 
     # times[name][bench] holds one figure per round: the mean of its two runs in that round.
     times = collections.defaultdict(lambda: collections.defaultdict(list))
+    # yards[(name, base)][bench]: NAME over BASE, one figure per round.
+    pairs = [tuple(y.split("=", 1)) for y in args.yardstick]
+    yards = collections.defaultdict(lambda: collections.defaultdict(list))
     for _ in range(args.rounds):
         spells = collections.defaultdict(lambda: collections.defaultdict(list))
         for bench in args.benches + args.benches[::-1]:
@@ -51,6 +57,12 @@ def main():
         for name, per_bench in spells.items():
             for bench, values in per_bench.items():
                 times[name][bench].append(statistics.mean(values))
+        for name, base in pairs:
+            for bench in args.benches:
+                own = spells.get(name, {}).get(bench)
+                yard = spells.get(base, {}).get(bench)
+                if own and yard:
+                    yards[(name, base)][bench].append(statistics.mean(own) / statistics.mean(yard))
 
     first = args.benches[0]
     for name in sorted(times):
@@ -66,6 +78,12 @@ def main():
                 ratio = statistics.median(v / b for v, b in zip(values, base))
                 line += f"  paired ratio {ratio:.3f}"
             print(line)
+    for (name, base), per_bench in yards.items():
+        for bench in args.benches:
+            values = per_bench.get(bench)
+            if values:
+                print(f"{name} / {base} {bench:50} median {statistics.median(values):.3f}"
+                      f"  range {min(values):.3f}..{max(values):.3f}")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,16 @@
-// How fast the engine plays: complete games per second, and the cost of one GetRand.
+// How fast the engine plays: complete games per second against the same games played by a tight
+// loop with no table, and the cost of one GetRand.
+#include <cstdint>
 #include <ctime>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "chance.h"
 #include "game.h"
+#include "seeded_chance.h"
 #include "table.h"
+#include "tight_game.h"
 #include "time_of_day.h"
 
 namespace {
@@ -15,7 +18,8 @@ namespace {
 // Shows nothing; remembers only what the player needs to go on.
 class NullTable final : public tarvel::Table {
   public:
-    void SetPicture(int, const std::string&) override {}
+    void ShowCards(const tarvel::GameState&) override {}
+    void ShowWinner(int) override {}
     void ShowEndTrick(bool) override {}
     void ShowDrawCards(bool) override {}
     std::string PlayerName() const override { return "Bench"; }
@@ -26,9 +30,7 @@ class NullTable final : public tarvel::Table {
     bool over = false;
 };
 
-// The player's own chance: a generator far cheaper than the engine, so that its share of the
-// figures stays small.
-using Player = std::minstd_rand;
+using tarvel::bench::Player;
 
 // One game from the deal to the game-over dialog with a player who clicks any slot, takes End
 // Trick one time in three and answers Draw Cards and the pause at once.
@@ -60,18 +62,6 @@ class FrozenClock final : public tarvel::WallClock {
     std::timespec Now() override { return {1'780'000'000, 125'000'000}; }
 };
 
-// Draws from a fixed seed and stirs nothing: the rules and the display traffic alone.
-class SeededChance final : public tarvel::Chance {
-  public:
-    void Stir() override {}
-    double Uniform() override {
-        return (static_cast<double>(m_generator() >> 11) + 0.5) * 0x1.0p-53;
-    }
-
-  private:
-    std::mt19937_64 m_generator{20240601};
-};
-
 void PlayGames(benchmark::State& state, tarvel::Chance& chance) {
     NullTable table;
     tarvel::Game game(table, chance);
@@ -98,11 +88,58 @@ void CompleteGamesFrozenClock(benchmark::State& state) {
 }
 BENCHMARK(CompleteGamesFrozenClock);
 
+// Draws from a fixed seed and stirs nothing: the rules and the display traffic alone.
 void CompleteGamesScripted(benchmark::State& state) {
-    SeededChance chance;
+    tarvel::test::SeededChance chance(20240601);
     PlayGames(state, chance);
 }
 BENCHMARK(CompleteGamesScripted);
+
+// Whether the tight loop plays the games Game plays: the same scores from the same seeds, game
+// after game, which also keeps the two drawing in step.
+bool TightGamesAreTheEngines() {
+    constexpr std::uint64_t kSeed = 20240601;
+    tarvel::test::SeededChance engineChance(kSeed);
+    tarvel::test::SeededChance tightChance(kSeed);
+    Player enginePlayer(kSeed);
+    Player tightPlayer(kSeed);
+    NullTable table;
+    tarvel::Game game(table, engineChance);
+    for (int i = 0; i < 2000; ++i) {
+        PlayGame(game, table, enginePlayer);
+        const tarvel::bench::Scores scores{game.State().Score[tarvel::kPlayer],
+                                           game.State().Score[tarvel::kComputer]};
+        if (!(tarvel::bench::PlayTightGame(tightChance, tightPlayer) == scores))
+            return false;
+    }
+    return true;
+}
+
+void PlayTightGames(benchmark::State& state, tarvel::Chance& chance) {
+    static const bool same = TightGamesAreTheEngines();
+    if (!same) {
+        state.SkipWithError("the tight loop does not play the engine's games");
+        return;
+    }
+    Player player(20240601);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarvel::bench::PlayTightGame(chance, player));
+    state.counters["games"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// CompleteGames' yardstick: the same rules and the same draws, nothing shown.
+void TightGames(benchmark::State& state) {
+    tarvel::ClockStirredChance chance;
+    PlayTightGames(state, chance);
+}
+BENCHMARK(TightGames);
+
+void TightGamesScripted(benchmark::State& state) {
+    tarvel::test::SeededChance chance(20240601);
+    PlayTightGames(state, chance);
+}
+BENCHMARK(TightGamesScripted);
 
 void GetRand(benchmark::State& state) {
     NullTable table;

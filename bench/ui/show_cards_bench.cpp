@@ -3,83 +3,85 @@
 
 #include <QApplication>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "chance.h"
 #include "game.h"
+#include "seeded_chance.h"
 #include "table.h"
 #include "table_window.h"
 
 namespace {
 
-using Redraw = std::vector<std::pair<int, std::string>>;
-
-// Keeps the picture calls the engine makes, so the benchmark replays exactly what ShowCards
-// asks of the table for a real deal.
-class RecordingTable final : public tarvel::Table {
+// Keeps the table of a new game's first redraw, which sends every card box; a computer's
+// opening lead after it is left out.
+class FirstDeal final : public tarvel::Table {
   public:
-    void SetPicture(int box, const std::string& file) override { calls.emplace_back(box, file); }
+    void ShowCards(const tarvel::GameState& state) override {
+        if (!dealt) {
+            deal = state;
+            dealt = true;
+        }
+    }
+    void ShowWinner(int) override {}
     void ShowEndTrick(bool) override {}
     void ShowDrawCards(bool) override {}
     std::string PlayerName() const override { return "bench"; }
     void StartPause(unsigned) override {}
     void ShowGameOver(const tarvel::GameOverTexts&) override {}
 
-    Redraw calls;
+    tarvel::GameState deal;
+    bool dealt = false;
 };
 
-class FixedChance final : public tarvel::Chance {
-  public:
-    explicit FixedChance(double seed) : m_value(seed) {}
-    void Stir() override {}
-    double Uniform() override {
-        m_value = m_value * 997.0 - double(int(m_value * 997.0));  // a cheap spread over (0, 1)
-        return m_value > 0 ? m_value : 0.5;
-    }
-
-  private:
-    double m_value;
-};
-
-// The sixteen card boxes of a new game's first redraw, which sends every box; a computer's
-// opening lead after it sends only the boxes it changes.
-Redraw dealtRedraw(double seed) {
-    RecordingTable table;
-    FixedChance chance(seed);
+tarvel::GameState dealtTable(unsigned seed) {
+    FirstDeal table;
+    tarvel::test::SeededChance chance(seed);
     tarvel::Game game(table, chance);
     game.StartGame();
-    Redraw redraw;
-    for (auto call = table.calls.begin(); call != table.calls.end() && redraw.size() < 16; ++call) {
-        if (call->first <= 16)
-            redraw.push_back(*call);
+    return table.deal;
+}
+
+// Whether every one of the sixteen card boxes shows something else in the two tables.
+bool allBoxesDiffer(const tarvel::GameState& a, const tarvel::GameState& b) {
+    if (a.BackFile == b.BackFile)
+        return false;
+    for (int i = 1; i <= tarvel::kHandSize; ++i) {
+        if (a.PlayerHand[i] == b.PlayerHand[i])
+            return false;
     }
-    return redraw;
+    for (int i = 1; i <= tarvel::kTrickSize; ++i) {
+        if (a.TrickCards[i] == b.TrickCards[i])
+            return false;
+    }
+    return true;
 }
 
-void replay(tarvel::TableWindow& window, const Redraw& redraw) {
-    for (const auto& [box, file] : redraw)
-        window.SetPicture(box, file);
-}
-
-// Two different deals in turn, so every call really changes what a box shows.
+// Two deals in turn whose every box differs, so each redraw sends all sixteen boxes.
 template <bool kPaint>
 void showCards(benchmark::State& state) {
-    const Redraw deals[2] = {dealtRedraw(0.1234), dealtRedraw(0.8765)};
-    if (deals[0].size() != 16 || deals[1].size() != 16 || deals[0] == deals[1]) {
-        state.SkipWithError("the engine did not deal two different tables of sixteen boxes");
+    // A deal's trick is empty, so each table gets eight trick cards of its own.
+    tarvel::GameState deals[2] = {dealtTable(1), {}};
+    for (unsigned seed = 2; seed < 100 && !allBoxesDiffer(deals[0], deals[1]); ++seed) {
+        deals[1] = dealtTable(seed);
+        for (int i = 1; i <= tarvel::kTrickSize; ++i) {
+            deals[0].TrickCards[i] = static_cast<tarvel::Card>(i);
+            deals[1].TrickCards[i] = static_cast<tarvel::Card>(tarvel::kDeckSize + 1 - i);
+        }
+    }
+    if (!allBoxesDiffer(deals[0], deals[1])) {
+        state.SkipWithError("no two deals differ in every box");
         return;
     }
     tarvel::ClockStirredChance chance;
     tarvel::TableWindow window(chance,
                                tarvel::PictureLoader({QStringLiteral(TARVEL_BENCH_PICTURES)}));
     window.show();
-    replay(window, deals[1]);  // fills the picture cache
-    replay(window, deals[0]);
+    window.ShowCards(deals[1]);  // fills the picture cache
+    window.ShowCards(deals[0]);
     QCoreApplication::processEvents();
     int next = 1;
     for (auto _ : state) {
-        replay(window, deals[next]);
+        window.ShowCards(deals[next]);
         if constexpr (kPaint)
             window.repaint();
         next ^= 1;
@@ -87,7 +89,7 @@ void showCards(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
-// The sixteen SetPicture calls of one ShowCards; the boxes repaint later, in the event loop.
+// One ShowCards that changes all sixteen boxes; they repaint later, in the event loop.
 void BM_ShowCards(benchmark::State& state) {
     showCards<false>(state);
 }

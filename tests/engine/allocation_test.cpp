@@ -34,10 +34,17 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace tarvel {
 namespace {
 
-// Keeps what every box shows, as a front end would; the names fit in a string's own buffer.
+// Keeps what the boxes show, as a front end would; the back's name fits in a string's own
+// buffer.
 class KeepingTable final : public Table {
   public:
-    void SetPicture(int box, const std::string& file) override { pictures.at(box) = file; }
+    void ShowCards(const GameState& state) override {
+        compCount = state.CompCount;
+        backFile = state.BackFile;
+        hand = state.PlayerHand;
+        trick = state.TrickCards;
+    }
+    void ShowWinner(int seat) override { winner = seat; }
     void ShowEndTrick(bool) override {}
     void ShowDrawCards(bool) override {}
     std::string PlayerName() const override { return "Alice"; }
@@ -47,7 +54,11 @@ class KeepingTable final : public Table {
         result = texts.result;
     }
 
-    std::array<std::string, kPictureBoxes + 1> pictures;
+    int compCount = 0;
+    std::string backFile;
+    OneBased<Card, kHandSize> hand{};
+    OneBased<Card, kTrickSize + 1> trick{};
+    int winner = 0;
     unsigned pauseToken = 0;
     bool over = false;
     std::string result;

@@ -1,11 +1,10 @@
-// The rules that depend on one card or a pair of cards, and the picture file names.
+// The rules that depend on one card or a pair of cards.
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cards.h"
-#include "table.h"
 
 namespace tarvel {
 namespace {
@@ -85,22 +84,6 @@ TEST(Cards, SameRankIsSamePositionForEveryPair) {
         for (Card d = 1; d <= kDeckSize; ++d)
             EXPECT_EQ(SameRank(c, d), c != d && Position(c) == Position(d)) << c << " " << d;
     }
-}
-
-TEST(PictureFiles, NamesFollowTheNamingRule) {
-    EXPECT_EQ(FacePicture(0), "C 0.dat");
-    EXPECT_EQ(FacePicture(5), "C 5.dat");
-    EXPECT_EQ(FacePicture(32), "C 32.dat");
-    EXPECT_EQ(BackPicture(34), "B 34.dat");
-    EXPECT_EQ(BackPicture(36), "B 36.dat");
-    // The names are written out in a table: every one of them follows the rule.
-    for (int card = 0; card <= kDeckSize; ++card)
-        EXPECT_EQ(FacePicture(card), "C " + std::to_string(card) + ".dat");
-    for (int back = 34; back <= 36; ++back)
-        EXPECT_EQ(BackPicture(back), "B " + std::to_string(back) + ".dat");
-    // The digit of an arrow is not the winner's seat.
-    EXPECT_EQ(WinnerPicture(kPlayer), "2.dat");
-    EXPECT_EQ(WinnerPicture(kComputer), "1.dat");
 }
 
 }  // namespace

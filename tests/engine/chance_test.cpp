@@ -1,5 +1,6 @@
 // GetRand: its mapping of a draw to a whole number, and the clock-stirred default source.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -39,7 +40,7 @@ TEST(GetRand, MapsTheDrawAsTheRulesSay) {
     EXPECT_EQ(game.GetRand(33, 37), 35);
     EXPECT_EQ(game.GetRand(0, 33), 32);
     EXPECT_EQ(game.GetRand(0, 33), 1);
-    EXPECT_EQ(chance.Stirs(), 5) << "the time is stirred in before every draw";
+    EXPECT_EQ(chance.Draws(), 5) << "one draw per call";
 }
 
 TEST(GetRand, ScriptedValuesComeBackForEveryCall) {
@@ -53,6 +54,12 @@ TEST(GetRand, ScriptedValuesComeBackForEveryCall) {
         }
     }
     EXPECT_FALSE(chance.Exhausted());
+}
+
+TEST(OpenUnit, NeitherEndIsReached) {
+    EXPECT_GT(OpenUnit(0), 0.0);
+    EXPECT_LT(OpenUnit(~std::uint64_t{0}), 1.0);
+    EXPECT_EQ(OpenUnit(std::uint64_t{1} << 63), 0.5 + 0x1.0p-53) << "the half step is kept";
 }
 
 TEST(GetRand, ExtremeDrawsStayStrictlyInsideTheBounds) {
@@ -145,19 +152,18 @@ TEST(ClockStirredChance, StirringOneInstantTwiceDoesNotUndoTheFirst) {
     ClockStirredChance untouched = stirred;
     stirred.Stir();
     stirred.Stir();
-    EXPECT_NE(stirred.Uniform(), untouched.Uniform());
+    EXPECT_NE(stirred.Draw(), untouched.Draw());
 }
 
-TEST(ClockStirredChance, UniformStaysInsideTheOpenInterval) {
+TEST(ClockStirredChance, DrawsStayInsideTheOpenInterval) {
     test::FakeClock clock;
     ClockStirredChance chance(clock);
     double lowest = 1;
     double highest = 0;
     double previous = -1;
     for (int i = 0; i < 100000; ++i) {
-        chance.Stir();
-        const double u = chance.Uniform();
-        ASSERT_NE(u, previous) << "two stirs of the same instant gave the same draw";
+        const double u = chance.Draw();
+        ASSERT_NE(u, previous) << "two draws at the same instant were the same";
         previous = u;
         lowest = std::min(lowest, u);
         highest = std::max(highest, u);

@@ -46,11 +46,11 @@ TEST_P(ComputerMove, PlaysAsTheRulesSay) {
         EXPECT_EQ(game.Waiting(), Wait::None);
         EXPECT_TRUE(S().PlayerTurn);
         EXPECT_TRUE(S().CanClick);
-        EXPECT_TRUE(Shows(kWinnerBox, 0));
+        EXPECT_EQ(table.Winner(), 0);
     } else {
         EXPECT_EQ(TrickOnTable(), c.trick);
         EXPECT_EQ(game.Waiting(), Wait::DrawCards);
-        EXPECT_EQ(table.Picture(kWinnerBox), WinnerPicture(c.winner));
+        EXPECT_EQ(table.Winner(), c.winner);
         EXPECT_EQ(S().Score[c.winner], points);
         EXPECT_EQ(S().Score[c.winner == kPlayer ? kComputer : kPlayer], 0);
     }

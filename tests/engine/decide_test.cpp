@@ -15,7 +15,7 @@ TEST_F(EngineTest, PlayerWinsThenDrawCardsRefillsAndThePlayerLeads) {
     game.ClickHand(1);
 
     EXPECT_EQ(game.Waiting(), Wait::DrawCards);
-    EXPECT_EQ(table.Picture(kWinnerBox), "2.dat");
+    EXPECT_EQ(table.Winner(), kPlayer);
     EXPECT_TRUE(table.DrawCardsShown());
     EXPECT_FALSE(S().CanClick);
     EXPECT_EQ(S().Score[kPlayer], 0);
@@ -30,25 +30,17 @@ TEST_F(EngineTest, PlayerWinsThenDrawCardsRefillsAndThePlayerLeads) {
 
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_FALSE(table.DrawCardsShown());
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
-    // The button goes and the arrow is cleared before the redraw, which sends only the boxes
-    // that change: the computer's fourth back, the player's new card and the judged trick.
-    EXPECT_TRUE(table.InOrder("draw-cards off", "picture 17 C 0.dat"));
-    EXPECT_EQ(
-        table.PictureCalls(),
-        (std::vector<std::string>{"picture 17 C 0.dat", "picture 1 B 35.dat", "picture 5 C 30.dat",
-                                  "picture 9 C 0.dat", "picture 10 C 0.dat"}));
-    for (int k = 1; k <= kHandSize; ++k)
-        EXPECT_EQ(table.Picture(CompBox(k)), "B 35.dat") << "back " << k;
+    EXPECT_EQ(table.Winner(), 0);
+    // The button goes and the arrow is cleared before the refilled hands and the empty trick
+    // are drawn.
+    EXPECT_EQ(table.Calls(), (std::vector<std::string>{"draw-cards off", "winner 0",
+                                                       "cards 4 B 35.dat, hand 30 5 6 14, trick"}));
     EXPECT_EQ(HandOf(S().PlayerHand), (std::vector<Card>{30, 5, 6, 14}));
     EXPECT_EQ(HandOf(S().CompHand), (std::vector<Card>{4, 31, 20, 28}));
     EXPECT_EQ(S().CardsLeft, 22);
     EXPECT_EQ(S().TrickPos, 1);
     EXPECT_TRUE(S().PlayerTurn);
     EXPECT_TRUE(S().CanClick);
-    EXPECT_TRUE(Shows(PlayerBox(1), 30));
-    EXPECT_TRUE(Shows(TrickBox(1), 0));
-    EXPECT_TRUE(Shows(TrickBox(2), 0));
 }
 
 TEST_F(EngineTest, ComputerWinsItsPointsAndLeadsAtOnceAfterTheRefill) {
@@ -56,7 +48,7 @@ TEST_F(EngineTest, ComputerWinsItsPointsAndLeadsAtOnceAfterTheRefill) {
     chance.Slot(1);  // 9 takes the guarded lead 1; the player cannot take back
     game.ClickHand(1);
 
-    EXPECT_EQ(table.Picture(kWinnerBox), "1.dat");
+    EXPECT_EQ(table.Winner(), kComputer);
     EXPECT_EQ(S().Score[kComputer], 2);
     EXPECT_EQ(S().Score[kPlayer], 0);
 
@@ -65,15 +57,15 @@ TEST_F(EngineTest, ComputerWinsItsPointsAndLeadsAtOnceAfterTheRefill) {
     game.DrawCards();
 
     EXPECT_EQ(game.Waiting(), Wait::None);
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
+    EXPECT_EQ(table.Winner(), 0);
     EXPECT_EQ(TrickOf(S()), (std::vector<Card>{12}));
     EXPECT_EQ(HandOf(S().CompHand), (std::vector<Card>{17, 11, 0, 14}));
     EXPECT_EQ(HandOf(S().PlayerHand), (std::vector<Card>{30, 3, 4, 6}));
     EXPECT_EQ(S().CompCount, 3);
     EXPECT_TRUE(S().PlayerTurn);
     EXPECT_TRUE(S().CanClick);
-    EXPECT_TRUE(Shows(TrickBox(1), 12));
-    EXPECT_TRUE(Shows(CompBox(4), 0));
+    EXPECT_EQ(TrickOnTable(), (std::vector<Card>{12}));
+    EXPECT_EQ(table.Cards().CompCount, 3);
 }
 
 TEST_F(EngineTest, DrawCardsWithoutAWaitDoesNothing) {
@@ -103,7 +95,7 @@ TEST_P(NewGameDuringDrawCards, AbandonsTheWait) {
     game.StartGame();
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_FALSE(table.DrawCardsShown());
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
+    EXPECT_EQ(table.Winner(), 0);
     EXPECT_EQ(S().Score[kComputer], 0);
     EXPECT_FALSE(S().HasPlayed);
     EXPECT_TRUE(S().CanClick);

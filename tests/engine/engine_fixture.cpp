@@ -74,14 +74,10 @@ void EngineTest::Start(const Hand& player, const Hand& comp, int leader, int bac
 
 std::vector<Card> EngineTest::TrickOnTable() const {
     std::vector<Card> cards;
-    for (int pos = 1; pos <= kTrickSize; ++pos) {
-        const std::string& file = table.Picture(TrickBox(pos));
-        int card = 1;
-        while (card <= kDeckSize && file != FacePicture(card))
-            ++card;
-        if (card > kDeckSize)
+    for (Card c : table.Cards().TrickCards) {
+        if (c == 0)
             break;
-        cards.push_back(static_cast<Card>(card));
+        cards.push_back(c);
     }
     return cards;
 }
@@ -89,7 +85,6 @@ std::vector<Card> EngineTest::TrickOnTable() const {
 void EngineTest::TearDown() {
     EXPECT_FALSE(chance.Exhausted()) << "the engine drew more often than the test scripted";
     EXPECT_EQ(chance.Remaining(), 0u) << "scripted but never drawn:" << chance.Describe();
-    EXPECT_EQ(chance.Stirs(), chance.Draws()) << "every draw is stirred first";
 }
 
 }  // namespace tarvel::test

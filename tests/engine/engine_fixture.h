@@ -31,11 +31,9 @@ class EngineTest : public ::testing::Test {
     // The same, then StartGame.
     void Start(const Hand& player, const Hand& comp, int leader = kPlayer, int back = 35);
 
-    // The cards the trick boxes show, up to the first blank; decide clears the state's trick
-    // but leaves its pictures until the refill.
+    // The cards the table shows in the trick, up to the first empty place; decide clears the
+    // state's trick but leaves it on view until the refill.
     std::vector<Card> TrickOnTable() const;
-    // Whether box shows the face of card (0: the blank).
-    bool Shows(int box, Card card) const { return table.Picture(box) == FacePicture(card); }
 
     const GameState& S() const { return game.State(); }
 

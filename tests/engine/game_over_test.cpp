@@ -53,7 +53,7 @@ TEST_P(GameOverDialog, AfterThePauseTheDialogGetsNameScoresAndResult) {
     EXPECT_TRUE(table.GameOvers().empty()) << "the dialog waits for the pause";
     EXPECT_FALSE(table.DrawCardsShown());
     EXPECT_FALSE(S().CanClick);
-    EXPECT_NE(table.Picture(kWinnerBox), FacePicture(0)) << "the arrow shows during the pause";
+    EXPECT_NE(table.Winner(), 0) << "the arrow shows during the pause";
 
     table.ClearCalls();
     game.PauseElapsed(*table.PauseToken());
@@ -63,8 +63,8 @@ TEST_P(GameOverDialog, AfterThePauseTheDialogGetsNameScoresAndResult) {
     EXPECT_EQ(texts.playerScore, c.texts.playerScore);
     EXPECT_EQ(texts.computerScore, c.texts.computerScore);
     EXPECT_EQ(texts.result, c.texts.result);
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
-    EXPECT_TRUE(table.InOrder("picture 17 C 0.dat", "game-over"));
+    EXPECT_EQ(table.Winner(), 0);
+    EXPECT_TRUE(table.InOrder("winner 0", "game-over"));
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_EQ(TrickOnTable().size(), 8u) << "the last trick stays on view";
 }
@@ -131,7 +131,7 @@ TEST_F(GameOverTest, NewGameDuringThePauseAbandonsIt) {
     const unsigned token = *table.PauseToken();
     Start({7, 8, 15, 16}, {3, 4, 19, 20});
     EXPECT_EQ(game.Waiting(), Wait::None);
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
+    EXPECT_EQ(table.Winner(), 0);
     EXPECT_EQ(S().Score[kComputer], 0);
 
     const GameState before = S();

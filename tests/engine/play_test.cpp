@@ -59,7 +59,7 @@ TEST_P(EndTrickOffer, OfferedOnlyWhenTheComputerTookAndThePlayerCanTakeBack) {
         EXPECT_TRUE(S().CanClick);
     } else {
         EXPECT_EQ(game.Waiting(), Wait::DrawCards);
-        EXPECT_EQ(table.Picture(kWinnerBox), WinnerPicture(c.winner));
+        EXPECT_EQ(table.Winner(), c.winner);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(PlayTest, EndTrickGivesTheTrickToTheComputer) {
     ASSERT_TRUE(game.EndTrickOffered());
     game.EndTrick();
     EXPECT_EQ(S().LastPlayer, kComputer);
-    EXPECT_EQ(table.Picture(kWinnerBox), "1.dat");
+    EXPECT_EQ(table.Winner(), kComputer);
     EXPECT_EQ(S().Score[kComputer], 2);  // 5 and 13
     EXPECT_EQ(S().Score[kPlayer], 0);
     EXPECT_FALSE(game.EndTrickOffered());

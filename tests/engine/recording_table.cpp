@@ -1,18 +1,40 @@
 // The recording table of the engine tests.
 #include "recording_table.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
 
 namespace tarvel::test {
 
-void RecordingTable::SetPicture(int box, const std::string& file) {
-    if (box < 1 || box > kBoxes) {
-        ADD_FAILURE() << "picture for box " << box << ", which does not exist";
-        return;
-    }
-    m_pictures[box - 1] = file;
+namespace {
+
+std::string CardsLine(const ShownCards& cards) {
+    std::string line = "cards " + std::to_string(cards.CompCount) + " " + cards.BackFile + ", hand";
+    for (Card c : cards.PlayerHand)
+        line += " " + std::to_string(c);
+    line += ", trick";
+    int last = kTrickSize;
+    while (last > 0 && cards.TrickCards[last] == 0)
+        --last;
+    for (int i = 1; i <= last; ++i)
+        line += " " + std::to_string(cards.TrickCards[i]);
+    return line;
+}
+
+}  // namespace
+
+void RecordingTable::ShowCards(const GameState& state) {
+    m_cards.CompCount = state.CompCount;
+    m_cards.BackFile = state.BackFile;
+    m_cards.PlayerHand = state.PlayerHand;
+    for (int i = 1; i <= kTrickSize; ++i)
+        m_cards.TrickCards[i] = state.TrickCards[i];
     if (m_recordCalls)
-        Record("picture " + std::to_string(box) + " " + file);
+        Record(CardsLine(m_cards));
+}
+
+void RecordingTable::ShowWinner(int seat) {
+    m_winner = seat;
+    Record("winner " + std::to_string(seat));
 }
 
 void RecordingTable::ShowEndTrick(bool shown) {
@@ -35,26 +57,9 @@ void RecordingTable::ShowGameOver(const GameOverTexts& texts) {
     Record("game-over");
 }
 
-const std::string& RecordingTable::Picture(int box) const {
-    static const std::string none;
-    return box >= 1 && box <= kBoxes ? m_pictures[box - 1] : none;
-}
-
-std::vector<std::string> RecordingTable::PictureCalls() const {
-    std::vector<std::string> pictures;
-    for (const std::string& call : m_calls) {
-        if (call.starts_with("picture "))
-            pictures.push_back(call);
-    }
-    return pictures;
-}
-
 int RecordingTable::Find(const std::string& line) const {
-    for (int i = 0; i < static_cast<int>(m_calls.size()); ++i) {
-        if (m_calls[i] == line)
-            return i;
-    }
-    return -1;
+    const auto found = std::find(m_calls.begin(), m_calls.end(), line);
+    return found == m_calls.end() ? -1 : static_cast<int>(found - m_calls.begin());
 }
 
 bool RecordingTable::InOrder(const std::string& first, const std::string& second) const {

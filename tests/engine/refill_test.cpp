@@ -105,7 +105,7 @@ TEST_F(DeckRunsOut, ShortDeckIsSharedEquallyAndTheHandsRunOutTogether) {
     // the trick is judged on the player's seven, which takes.
     game.ClickHand(4);
     EXPECT_EQ(game.Waiting(), Wait::Pause);
-    EXPECT_EQ(table.Picture(kWinnerBox), "2.dat");
+    EXPECT_EQ(table.Winner(), kPlayer);
     EXPECT_EQ(S().LastPlayer, kPlayer);
     game.PauseElapsed(*table.PauseToken());
     ASSERT_EQ(table.GameOvers().size(), 1u);

@@ -23,7 +23,7 @@ ScriptedChance& ScriptedChance::PushUniform(double r) {
     return *this;
 }
 
-double ScriptedChance::Uniform() {
+double ScriptedChance::Draw() {
     ++m_draws;
     if (!m_script.empty()) {
         const double r = m_script.front().r;
@@ -31,8 +31,7 @@ double ScriptedChance::Uniform() {
         return r;
     }
     m_exhausted = true;
-    // Strictly inside (0, 1), like any Chance.
-    return (static_cast<double>(m_fallback()) + 0.5) / 4294967296.0;
+    return m_fallback.Draw();
 }
 
 std::string ScriptedChance::Describe() const {

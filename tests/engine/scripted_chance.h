@@ -3,16 +3,16 @@
 
 #include <cstddef>
 #include <deque>
-#include <random>
 #include <string>
 
 #include "chance.h"
+#include "seeded_chance.h"
 
 namespace tarvel::test {
 
 // Each scripted entry is the r that makes one GetRand(high, low) return the wanted value.
-// Once the script runs out the source records that and goes on with a fixed-seed generator,
-// so an engine that draws more than the test expected still ends its retry loops.
+// Once the script runs out the source records that and goes on with seeded draws, so an engine
+// that draws more than the test expected still ends its retry loops.
 class ScriptedChance final : public Chance {
   public:
     ScriptedChance& Card(int card) { return Push(0, 33, card); }   // GetRand(0, 33)
@@ -23,12 +23,11 @@ class ScriptedChance final : public Chance {
     // A raw r, for tests of GetRand itself.
     ScriptedChance& PushUniform(double r);
 
-    void Stir() override { ++m_stirs; }
-    double Uniform() override;
+    void Stir() override {}
+    double Draw() override;
 
     bool Exhausted() const { return m_exhausted; }
     std::size_t Remaining() const { return m_script.size(); }
-    int Stirs() const { return m_stirs; }
     int Draws() const { return m_draws; }
     // What is still scripted, for failure messages.
     std::string Describe() const;
@@ -40,9 +39,8 @@ class ScriptedChance final : public Chance {
     };
     std::deque<Entry> m_script;
     bool m_exhausted = false;
-    int m_stirs = 0;
     int m_draws = 0;
-    std::mt19937 m_fallback{20240601};
+    SeededChance m_fallback{20240601};
 };
 
 }  // namespace tarvel::test

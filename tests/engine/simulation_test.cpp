@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "seeded_chance.h"
 
 namespace tarvel::test {
 namespace {
@@ -22,22 +23,9 @@ constexpr std::uint64_t kDefaultGames = 20000;
 constexpr int kMaxStepsPerGame = 2000;
 constexpr int kMaxNewGamesPerSeed = 3;
 
-// Chance from a seed, so a failing game can be replayed exactly: the default source seeds itself
-// from the system's entropy, which no clock given to it can repeat.
-class SeededChance final : public Chance {
-  public:
-    explicit SeededChance(std::uint64_t seed) : m_generator(seed) {}
-    void Stir() override {}
-    double Uniform() override {
-        return (static_cast<double>(m_generator() >> 11) + 0.5) * 0x1.0p-53;
-    }
-
-  private:
-    std::mt19937_64 m_generator;
-};
-
 struct TableView {
-    std::array<std::string, RecordingTable::kBoxes + 1> pictures;
+    ShownCards cards;
+    int winner;
     bool endTrick;
     bool drawCards;
     std::size_t gameOvers;
@@ -45,10 +33,8 @@ struct TableView {
 };
 
 TableView ViewOf(const RecordingTable& table) {
-    TableView view{{}, table.EndTrickShown(), table.DrawCardsShown(), table.GameOvers().size()};
-    for (int box = 1; box <= RecordingTable::kBoxes; ++box)
-        view.pictures[box] = table.Picture(box);
-    return view;
+    return {table.Cards(), table.Winner(), table.EndTrickShown(), table.DrawCardsShown(),
+            table.GameOvers().size()};
 }
 
 class Simulation {
@@ -202,7 +188,6 @@ class Simulation {
             out << "TrickCards(9) is " << s.TrickCards[kTrickSize + 1] << "; ";
 
         const Wait waiting = m_game.Waiting();
-        const std::string& arrow = m_table.Picture(kWinnerBox);
         if (waiting == Wait::None && s.CanClick) {
             CheckOpenTrick(s, out);
         } else {
@@ -214,8 +199,9 @@ class Simulation {
                 out << "End Trick on view after the trick; ";
             if (m_table.DrawCardsShown() != (waiting == Wait::DrawCards))
                 out << "Draw Cards on view is " << m_table.DrawCardsShown() << "; ";
-            if (waiting != Wait::None && arrow != "1.dat" && arrow != "2.dat")
-                out << "winner box shows " << arrow << " while waiting; ";
+            if (waiting != Wait::None && m_table.Winner() != kPlayer &&
+                m_table.Winner() != kComputer)
+                out << "winner box shows " << m_table.Winner() << " while waiting; ";
             if (waiting == Wait::DrawCards && (s.PlayerCount != s.CompCount || player == 0))
                 out << "hands of " << player << " and " << comp << " before the refill; ";
             if (waiting == Wait::Pause && (player != 0 || comp != 0))
@@ -237,23 +223,21 @@ class Simulation {
         int shown = 0;
         int points = 0;
         for (int i = 1; i <= kTrickSize; ++i) {
-            const std::string& file = m_table.Picture(TrickBox(i));
-            if (file == FacePicture(0))
+            const Card c = m_table.Cards().TrickCards[i];
+            if (c == 0)
                 continue;
             if (shown != i - 1)
                 out << "a gap in the judged trick on the table; ";
             ++shown;
-            for (Card c = 1; c <= kDeckSize; ++c) {
-                if (file != FacePicture(c))
-                    continue;
-                points += IsPointCard(c);
-                if (!m_scored.test(c))
-                    out << "card " << c << " shown in the judged trick is not scored; ";
-            }
+            points += IsPointCard(c);
+            if (!m_scored.test(c))
+                out << "card " << c << " shown in the judged trick is not scored; ";
         }
         if (shown < 2 || shown % 2 != 0)
             out << "the judged trick shows " << shown << " cards; ";
-        const int winner = m_table.Picture(kWinnerBox) == "2.dat" ? kPlayer : kComputer;
+        const int winner = m_table.Winner();
+        if (winner != kPlayer && winner != kComputer)
+            return;  // told above
         const int loser = winner == kPlayer ? kComputer : kPlayer;
         if (s.Score[winner] - m_previousScore[winner] != points ||
             s.Score[loser] != m_previousScore[loser])
@@ -265,14 +249,13 @@ class Simulation {
 
     // The hands on the table are the hands in the state, also while the game waits.
     void CheckHandPictures(const GameState& s, std::ostringstream& out) {
-        for (int k = 1; k <= kHandSize; ++k) {
-            const std::string& want = s.CompCount >= k ? s.BackFile : FacePicture(0);
-            if (m_table.Picture(CompBox(k)) != want)
-                out << "computer box " << CompBox(k) << " shows " << m_table.Picture(CompBox(k))
-                    << "; ";
-            if (m_table.Picture(PlayerBox(k)) != FacePicture(s.PlayerHand[k]))
-                out << "player box " << PlayerBox(k) << " shows " << m_table.Picture(PlayerBox(k))
-                    << "; ";
+        const ShownCards& shown = m_table.Cards();
+        if (shown.CompCount != s.CompCount || shown.BackFile != s.BackFile)
+            out << "the computer's hand shows " << shown.CompCount << " of " << shown.BackFile
+                << "; ";
+        for (int i = 1; i <= kHandSize; ++i) {
+            if (shown.PlayerHand[i] != s.PlayerHand[i])
+                out << "player slot " << i << " shows " << shown.PlayerHand[i] << "; ";
         }
     }
 
@@ -304,13 +287,12 @@ class Simulation {
             out << "End Trick offered with " << n << " cards; ";
         if (m_table.DrawCardsShown())
             out << "Draw Cards on view during a trick; ";
-        if (m_table.Picture(kWinnerBox) != FacePicture(0))
-            out << "winner box shows " << m_table.Picture(kWinnerBox) << " during a trick; ";
+        if (m_table.Winner() != 0)
+            out << "winner box shows " << m_table.Winner() << " during a trick; ";
         // What the table shows is what the state holds.
         for (int i = 1; i <= kTrickSize; ++i) {
-            if (m_table.Picture(TrickBox(i)) != FacePicture(s.TrickCards[i]))
-                out << "trick box " << TrickBox(i) << " shows " << m_table.Picture(TrickBox(i))
-                    << "; ";
+            if (m_table.Cards().TrickCards[i] != s.TrickCards[i])
+                out << "trick place " << i << " shows " << m_table.Cards().TrickCards[i] << "; ";
         }
     }
 
@@ -331,7 +313,7 @@ class Simulation {
             texts.computerScore != std::to_string(yours) || texts.result != result)
             out << "game-over texts " << texts.name << "|" << texts.playerScore << "|"
                 << texts.computerScore << "|" << texts.result << "; ";
-        if (m_table.Picture(kWinnerBox) != FacePicture(0))
+        if (m_table.Winner() != 0)
             out << "winner box not cleared for the dialog; ";
         if (s.CardsLeft == 0 && scores != 16)
             out << "the whole deck was played for " << scores << " points; ";

@@ -41,18 +41,11 @@ TEST_P(StartGame, DealsInSlotOrderWithThePlayerToLead) {
     EXPECT_EQ(game.Waiting(), Wait::None);
     EXPECT_FALSE(game.EndTrickOffered());
 
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(table.Picture(CompBox(k)), backFile) << "back " << k;
-    EXPECT_TRUE(Shows(PlayerBox(1), 5));
-    EXPECT_TRUE(Shows(PlayerBox(2), 12));
-    EXPECT_TRUE(Shows(PlayerBox(3), 30));
-    EXPECT_TRUE(Shows(PlayerBox(4), 1));
-    for (int pos = 1; pos <= kTrickSize; ++pos)
-        EXPECT_TRUE(Shows(TrickBox(pos), 0)) << "trick box " << pos;
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
-    // Both buttons are withdrawn, whatever the game before left on view.
-    EXPECT_NE(table.Find("end-trick off"), -1);
-    EXPECT_NE(table.Find("draw-cards off"), -1);
+    // Both buttons are withdrawn and the winner's box cleared, whatever the game before left on
+    // view, and then the whole table is drawn.
+    EXPECT_EQ(table.Calls(),
+              (std::vector<std::string>{"end-trick off", "draw-cards off", "winner 0",
+                                        "cards 4 " + backFile + ", hand 5 12 30 1, trick"}));
     EXPECT_FALSE(table.EndTrickShown());
     EXPECT_FALSE(table.DrawCardsShown());
 }
@@ -88,41 +81,35 @@ TEST_F(EngineTest, ComputerToLeadHasItsOpeningCardOnTheTableAtOnce) {
     EXPECT_FALSE(s.HasPlayed);
     EXPECT_EQ(game.Waiting(), Wait::None);
 
-    EXPECT_TRUE(Shows(TrickBox(1), 11));
-    EXPECT_TRUE(Shows(TrickBox(2), 0));
-    // The backs fill from the left whichever slot the card left.
-    EXPECT_EQ(table.Picture(CompBox(1)), "B 36.dat");
-    EXPECT_EQ(table.Picture(CompBox(3)), "B 36.dat");
-    EXPECT_TRUE(Shows(CompBox(4), 0));
+    // The deal is drawn, and then the table with the opening card.
+    EXPECT_EQ(table.Calls().size(), 5u);
+    EXPECT_EQ(table.Calls().back(), "cards 3 B 36.dat, hand 3 4 5 6, trick 11");
+    EXPECT_EQ(table.Cards().CompCount, 3);
 }
 
-// Within a game a redraw sends only the boxes whose picture changes, so a card played costs the
-// boxes it leaves and enters.
-TEST_F(EngineTest, RedrawsSendOnlyTheBoxesThatChange) {
+// Each card is shown on the table as soon as it is played, the player's before the answer.
+TEST_F(EngineTest, EveryCardPlayedIsShownAtOnce) {
     Start({3, 5, 6, 14}, {4, 12, 20, 28});
-    EXPECT_EQ(table.PictureCalls().size(), 17u) << "a new table gets every box";
     chance.Slot(2);  // no candidate against 3: a random answer, 12, which does not take
     table.ClearCalls();
     game.ClickHand(1);
-    EXPECT_EQ(
-        table.PictureCalls(),
-        (std::vector<std::string>{"picture 5 C 0.dat", "picture 9 C 3.dat", "picture 1 C 0.dat",
-                                  "picture 10 C 12.dat", "picture 17 2.dat"}));
+    EXPECT_EQ(table.Calls(),
+              (std::vector<std::string>{"end-trick off", "cards 4 B 35.dat, hand 0 5 6 14, trick 3",
+                                        "cards 3 B 35.dat, hand 0 5 6 14, trick 3 12",
+                                        "end-trick off", "winner 1", "draw-cards on"}));
 }
 
-// New Game sends every box again, also those that show the same as before, so the table shows
-// the new deal whatever was loaded into its boxes meanwhile.
-TEST_F(EngineTest, NewGameSendsEveryBoxAgain) {
+// New Game in the middle of a trick draws the whole new table, also where it looks as before.
+TEST_F(EngineTest, NewGameDrawsTheWholeTable) {
     Start({3, 5, 6, 14}, {4, 12, 20, 28});
-    table.SetPicture(PlayerBox(2), "B 34.dat");  // not what the engine sent
+    chance.Slot(1);  // a random answer, 4, which does not take: the trick is over
+    game.ClickHand(1);
+    ASSERT_EQ(TrickOnTable(), (std::vector<Card>{3, 4}));
     table.ClearCalls();
     Start({3, 5, 6, 14}, {4, 12, 20, 28});
-    std::vector<std::string> calls = table.PictureCalls();
-    EXPECT_EQ(calls.size(), 17u);
-    std::sort(calls.begin(), calls.end());
-    EXPECT_EQ(std::unique(calls.begin(), calls.end()), calls.end()) << "a box sent twice";
-    EXPECT_TRUE(Shows(PlayerBox(2), 5));
-    EXPECT_TRUE(Shows(kWinnerBox, 0));
+    EXPECT_EQ(table.Calls(),
+              (std::vector<std::string>{"end-trick off", "draw-cards off", "winner 0",
+                                        "cards 4 B 35.dat, hand 3 5 6 14, trick"}));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <random>
+#include <vector>
 
 #include "card_names.h"
 #include "game_over_dialog.h"
@@ -21,6 +23,8 @@ using tarvel::PictureLoader;
 using tarvel::TableWindow;
 using tarvel::Wait;
 using tarvel::testing::SeededChance;
+
+Q_DECLARE_METATYPE(tarvel::GameState)
 
 namespace {
 
@@ -42,8 +46,27 @@ QString file(const TableWindow& window, int box) {
     return window.pictureBox(box)->file();
 }
 
+// The naming rule of the faces and the blank, written out here once more.
 QString face(int card) {
-    return QString::fromStdString(tarvel::FacePicture(card));
+    return QStringLiteral("C %1.dat").arg(card);
+}
+
+// A state with what ShowCards reads: the computer's hand, its back, the player's hand and the
+// trick.
+tarvel::GameState tableState(std::array<tarvel::Card, 4> comp, const char* back,
+                             std::array<tarvel::Card, 4> hand, std::vector<tarvel::Card> trick) {
+    tarvel::GameState s;
+    for (int i = 1; i <= 4; ++i) {
+        s.CompHand[i] = comp[static_cast<std::size_t>(i - 1)];
+        s.CompCount += s.CompHand[i] != 0;
+        s.PlayerHand[i] = hand[static_cast<std::size_t>(i - 1)];
+        s.PlayerCount += s.PlayerHand[i] != 0;
+    }
+    s.BackFile = back;
+    for (std::size_t i = 0; i < trick.size(); ++i)
+        s.TrickCards[i + 1] = trick[i];
+    s.TrickPos = static_cast<int>(trick.size()) + 1;
+    return s;
 }
 
 QTimer* pauseTimer(const TableWindow& window) {
@@ -93,6 +116,11 @@ class TableWindowTest : public QObject {
     void f1OpensHelp();
     void startsEmpty();
     void showsTheDeal();
+    void showCards_data();
+    void showCards();
+    void trickWinner_data();
+    void trickWinner();
+    void onlyBoxesWhoseValueChangesAreSent();
     void computersBoxesNeverHideABack_data();
     void computersBoxesNeverHideABack();
     void accessibleNames();
@@ -268,21 +296,136 @@ void TableWindowTest::showsTheDeal() {
     Dealt table(7);
     const auto& state = table.window.game().State();
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(file(table.window, tarvel::CompBox(k)),
+        QCOMPARE(file(table.window, tarvel::compBox(k)),
                  state.CompCount >= k ? QString::fromStdString(state.BackFile) : face(0));
     }
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(file(table.window, tarvel::PlayerBox(i)), face(state.PlayerHand[i]));
+        QCOMPARE(file(table.window, tarvel::playerBox(i)), face(state.PlayerHand[i]));
     for (int k = 1; k <= 8; ++k)
-        QCOMPARE(file(table.window, tarvel::TrickBox(k)), face(state.TrickCards[k]));
+        QCOMPARE(file(table.window, tarvel::trickBox(k)), face(state.TrickCards[k]));
     QCOMPARE(file(table.window, tarvel::kWinnerBox), face(0));
 
-    PictureBox* slot1 = table.window.pictureBox(tarvel::PlayerBox(1));
+    PictureBox* slot1 = table.window.pictureBox(tarvel::playerBox(1));
     const QImage expected = QImage(QStringLiteral(":/") + face(state.PlayerHand[1]))
                                 .convertToFormat(QImage::Format_RGB32);
     const QImage shown = slot1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(73, 97));
     QCOMPARE(shown.copy(0, 0, expected.width(), expected.height()), expected);
+}
+
+void TableWindowTest::showCards_data() {
+    QTest::addColumn<tarvel::GameState>("state");
+    QTest::addColumn<QStringList>("files");  // Picture1 .. Picture16
+    const QString o = QStringLiteral("C 0.dat");
+    const QString b = QStringLiteral("B 34.dat");
+    const QStringList noHand{o, o, o, o};
+    const QStringList noTrick{o, o, o, o, o, o, o, o};
+    const auto row = [&](const char* name, const tarvel::GameState& state, const QStringList& comp,
+                         const QStringList& hand, const QStringList& trick) {
+        QTest::newRow(name) << state << comp + hand + trick;
+    };
+    // The backs fill from Picture4 leftwards; Picture1 is the fourth.
+    row("CompCount 0", tableState({}, "B 34.dat", {}, {}), {o, o, o, o}, noHand, noTrick);
+    row("CompCount 1", tableState({6, 0, 0, 0}, "B 34.dat", {}, {}), {o, o, o, b}, noHand, noTrick);
+    row("CompCount 2", tableState({6, 7, 0, 0}, "B 34.dat", {}, {}), {o, o, b, b}, noHand, noTrick);
+    row("CompCount 3", tableState({6, 7, 8, 0}, "B 34.dat", {}, {}), {o, b, b, b}, noHand, noTrick);
+    row("CompCount 4", tableState({6, 7, 8, 9}, "B 34.dat", {}, {}), {b, b, b, b}, noHand, noTrick);
+    row("cards in slots 2 and 4", tableState({0, 7, 0, 9}, "B 34.dat", {}, {}), {o, o, b, b},
+        noHand, noTrick);
+    row("hand 5 0 32 13", tableState({}, "B 34.dat", {5, 0, 32, 13}, {}), {o, o, o, o},
+        {"C 5.dat", "C 0.dat", "C 32.dat", "C 13.dat"}, noTrick);
+    row("a trick of three", tableState({}, "B 34.dat", {}, {4, 12, 2}), {o, o, o, o}, noHand,
+        {"C 4.dat", "C 12.dat", "C 2.dat", o, o, o, o, o});
+    const QString b35 = QStringLiteral("B 35.dat");
+    row("BackFile B 35.dat", tableState({6, 7, 8, 9}, "B 35.dat", {}, {}), {b35, b35, b35, b35},
+        noHand, noTrick);
+}
+
+// Each box gets the file its value names, on a new table and on one that showed another game.
+void TableWindowTest::showCards() {
+    QFETCH(tarvel::GameState, state);
+    QFETCH(QStringList, files);
+    SeededChance chance(1);
+    TableWindow fresh(chance, builtInPictures());
+    TableWindow used(chance, builtInPictures());
+    used.ShowCards(
+        tableState({1, 2, 3, 4}, "B 36.dat", {10, 11, 12, 13}, {14, 15, 16, 17, 18, 19, 20, 21}));
+    used.ShowWinner(tarvel::kPlayer);
+    for (TableWindow* window : {&fresh, &used}) {
+        window->ShowCards(state);
+        for (int box = 1; box <= 16; ++box) {
+            QCOMPARE(file(*window, box), files[box - 1]);
+            QVERIFY(!window->pictureBox(box)->pixmap().isNull());
+        }
+        // ShowCards leaves the winner's box and the buttons alone.
+        QVERIFY(button(*window, "Command1")->isHidden());
+        QVERIFY(button(*window, "Command2")->isHidden());
+    }
+    QVERIFY(file(fresh, tarvel::kWinnerBox).isEmpty());
+    QCOMPARE(file(used, tarvel::kWinnerBox), QStringLiteral("2.dat"));
+}
+
+void TableWindowTest::trickWinner_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QString>("file");
+    // The digit is not the winner's seat.
+    QTest::newRow("the player") << tarvel::kPlayer << "2.dat";
+    QTest::newRow("the computer") << tarvel::kComputer << "1.dat";
+    QTest::newRow("none") << 0 << "C 0.dat";
+}
+
+void TableWindowTest::trickWinner() {
+    QFETCH(int, seat);
+    QFETCH(QString, file);
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    for (int before : {0, 1, 2}) {
+        window.ShowWinner(before);
+        window.ShowWinner(seat);
+        QCOMPARE(::file(window, tarvel::kWinnerBox), file);
+        QVERIFY(!window.pictureBox(tarvel::kWinnerBox)->pixmap().isNull());
+    }
+    for (int box = 1; box <= 16; ++box)
+        QVERIFY(::file(window, box).isEmpty());
+}
+
+// A box is sent its picture only when what it shows changes: a card played sends the two boxes
+// it leaves and enters, the same table again sends nothing, a new back sends every back.
+void TableWindowTest::onlyBoxesWhoseValueChangesAreSent() {
+    SeededChance chance(1);
+    TableWindow window(chance, builtInPictures());
+    const auto mark = [&window] {
+        for (int box = 1; box <= tarvel::kPictureBoxes; ++box)
+            window.pictureBox(box)->setPicture(QStringLiteral("unsent"), QPixmap());
+    };
+    const auto sent = [&window] {
+        QList<int> boxes;
+        for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
+            if (file(window, box) != QStringLiteral("unsent"))
+                boxes << box;
+        }
+        return boxes;
+    };
+    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 2, 3, 4}, {}));
+    window.ShowWinner(0);
+    mark();
+    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2}));
+    QCOMPARE(sent(), (QList<int>{tarvel::playerBox(2), tarvel::trickBox(1)}));
+    QCOMPARE(file(window, tarvel::playerBox(2)), QStringLiteral("C 0.dat"));
+    QCOMPARE(file(window, tarvel::trickBox(1)), QStringLiteral("C 2.dat"));
+
+    mark();
+    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
+    QCOMPARE(sent(), (QList<int>{tarvel::compBox(4), tarvel::trickBox(2)}));
+
+    mark();
+    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
+    window.ShowWinner(0);
+    QCOMPARE(sent(), QList<int>());
+
+    window.ShowCards(tableState({6, 0, 8, 9}, "B 36.dat", {1, 0, 3, 4}, {2, 7}));
+    QCOMPARE(sent(), (QList<int>{tarvel::compBox(3), tarvel::compBox(2), tarvel::compBox(1)}));
+    QCOMPARE(file(window, tarvel::compBox(3)), QStringLiteral("B 36.dat"));
 }
 
 void TableWindowTest::computersBoxesNeverHideABack_data() {
@@ -297,16 +440,18 @@ void TableWindowTest::computersBoxesNeverHideABack() {
     QFETCH(int, backs);
     SeededChance chance(1);
     TableWindow window(chance, builtInPictures());
-    for (int k = 1; k <= 4; ++k)
-        window.SetPicture(tarvel::CompBox(k), k <= backs ? "B 35.dat" : tarvel::FacePicture(0));
+    std::array<tarvel::Card, 4> comp{};
+    for (int k = 1; k <= backs; ++k)
+        comp[static_cast<std::size_t>(k - 1)] = static_cast<tarvel::Card>(k);
+    window.ShowCards(tableState(comp, "B 35.dat", {}, {}));
     const QImage table = window.centralWidget()->grab().toImage();
     PictureLoader pictures = builtInPictures();
     const QImage back = pictures.picture(QStringLiteral("B 35.dat")).toImage();
     const QImage blank = pictures.picture(face(0)).toImage();
     QVERIFY(!back.isNull() && !blank.isNull());
     for (int k = 1; k <= 3; ++k) {
-        const QRect left = window.pictureBox(tarvel::CompBox(k))->geometry();
-        const QRect right = window.pictureBox(tarvel::CompBox(k + 1))->geometry();
+        const QRect left = window.pictureBox(tarvel::compBox(k))->geometry();
+        const QRect right = window.pictureBox(tarvel::compBox(k + 1))->geometry();
         const QRect overlap = left.intersected(right);
         QVERIFY(!overlap.isEmpty());
         const QImage& onTop = k <= backs ? back : blank;
@@ -332,41 +477,45 @@ void TableWindowTest::accessibleNames() {
     const auto& state = window.game().State();
     for (int i = 1; i <= 4; ++i) {
         const int card = state.PlayerHand[i];
-        QCOMPARE(accessibleName(window.pictureBox(tarvel::PlayerBox(i))),
+        QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(i))),
                  card ? tarvel::cardName(card) + QStringLiteral(", in your hand")
                       : QStringLiteral("Empty place in your hand"));
     }
     const QString hand = QStringLiteral("Computer's hand: %1 cards").arg(state.CompCount);
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(
-            accessibleName(window.pictureBox(tarvel::CompBox(k))),
+            accessibleName(window.pictureBox(tarvel::compBox(k))),
             k <= state.CompCount ? hand : QStringLiteral("Empty place in the computer's hand"));
     }
 
-    // The names follow what the boxes show.
-    window.SetPicture(tarvel::CompBox(2), tarvel::FacePicture(0));
-    window.SetPicture(tarvel::CompBox(3), tarvel::FacePicture(0));
-    window.SetPicture(tarvel::CompBox(4), tarvel::FacePicture(0));
-    QCOMPARE(accessibleName(window.pictureBox(tarvel::CompBox(1))),
+    // The names follow what the boxes show; every back speaks the count.
+    window.ShowCards(tableState({0, 0, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3, 10}));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
              QStringLiteral("Computer's hand: 1 card"));
-    QCOMPARE(accessibleName(window.pictureBox(tarvel::CompBox(4))),
-             QStringLiteral("Empty place in the computer's hand"));
-    window.SetPicture(tarvel::TrickBox(2), tarvel::FacePicture(10));
-    QCOMPARE(accessibleName(window.pictureBox(tarvel::TrickBox(2))),
+    for (int k = 2; k <= 4; ++k) {
+        QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(k))),
+                 QStringLiteral("Empty place in the computer's hand"));
+    }
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::trickBox(2))),
              QStringLiteral("Trick card 2: Seven of spades"));
-    window.SetPicture(tarvel::TrickBox(2), tarvel::FacePicture(0));
-    QCOMPARE(accessibleName(window.pictureBox(tarvel::TrickBox(2))),
-             QStringLiteral("Trick card 2: empty"));
-    window.SetPicture(tarvel::PlayerBox(1), tarvel::FacePicture(1));
-    QCOMPARE(accessibleName(window.pictureBox(tarvel::PlayerBox(1))),
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(1))),
              QStringLiteral("Ace of hearts, in your hand"));
-    window.SetPicture(tarvel::kWinnerBox, tarvel::WinnerPicture(tarvel::kPlayer));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(2))),
+             QStringLiteral("Empty place in your hand"));
+    window.ShowCards(tableState({0, 5, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3}));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
+             QStringLiteral("Computer's hand: 2 cards"));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(2))),
+             QStringLiteral("Computer's hand: 2 cards"));
+    QCOMPARE(accessibleName(window.pictureBox(tarvel::trickBox(2))),
+             QStringLiteral("Trick card 2: empty"));
+    window.ShowWinner(tarvel::kPlayer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("You won the last trick"));
-    window.SetPicture(tarvel::kWinnerBox, tarvel::WinnerPicture(tarvel::kComputer));
+    window.ShowWinner(tarvel::kComputer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("The computer won the last trick"));
-    window.SetPicture(tarvel::kWinnerBox, tarvel::FacePicture(0));
+    window.ShowWinner(0);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("No trick winner shown"));
 
@@ -441,7 +590,7 @@ void TableWindowTest::handClicksReachTheGameOnlyWhileAllowed() {
         while (state.PlayerHand[slot] == 0)
             ++slot;
         const auto trickBefore = state.TrickCards;
-        QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        QTest::mouseClick(table.window.pictureBox(tarvel::playerBox(slot)), Qt::LeftButton);
         QCOMPARE(state.Selected, slot);
         QVERIFY(state.TrickCards != trickBefore);  // the card went to the table
         if (table.window.game().Waiting() != Wait::DrawCards)
@@ -452,7 +601,7 @@ void TableWindowTest::handClicksReachTheGameOnlyWhileAllowed() {
         for (int other = 1; other <= 4; ++other) {
             if (other == slot)
                 continue;
-            QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(other)), Qt::LeftButton);
+            QTest::mouseClick(table.window.pictureBox(tarvel::playerBox(other)), Qt::LeftButton);
             QCOMPARE(state.Selected, slot);
             QVERIFY(state.PlayerHand == before.PlayerHand);
         }
@@ -505,10 +654,10 @@ void TableWindowTest::wholeGames() {
             }
             if (game.Waiting() == Wait::None) {
                 for (int i = 1; i <= 4; ++i)
-                    QCOMPARE(file(window, tarvel::PlayerBox(i)), face(state.PlayerHand[i]));
+                    QCOMPARE(file(window, tarvel::playerBox(i)), face(state.PlayerHand[i]));
                 for (int k = 1; k <= 4; ++k) {
                     QCOMPARE(
-                        file(window, tarvel::CompBox(k)),
+                        file(window, tarvel::compBox(k)),
                         state.CompCount >= k ? QString::fromStdString(state.BackFile) : face(0));
                 }
                 QCOMPARE(file(window, tarvel::kWinnerBox), face(0));
@@ -538,7 +687,7 @@ void TableWindowTest::wholeGames() {
                         int slot = 1 + static_cast<int>(player() % 4);
                         for (int tries = 0; tries < 4 && state.PlayerHand[slot] == 0; ++tries)
                             slot = slot % 4 + 1;
-                        QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(slot)),
+                        QTest::mouseClick(window.pictureBox(tarvel::playerBox(slot)),
                                           Qt::LeftButton);
                     }
                     break;
@@ -570,8 +719,8 @@ void TableWindowTest::wholeGames() {
         for (int box = 1; box <= 17; ++box)
             shown << file(window, box);
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(file(window, tarvel::PlayerBox(i)), face(0));
-            QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(i)), Qt::LeftButton);
+            QCOMPARE(file(window, tarvel::playerBox(i)), face(0));
+            QTest::mouseClick(window.pictureBox(tarvel::playerBox(i)), Qt::LeftButton);
         }
         QCOMPARE(state.Selected, final.Selected);
         for (int box = 1; box <= 17; ++box)
@@ -591,7 +740,7 @@ void TableWindowTest::newGameAbandonsTheDrawCardsWait() {
         int slot = 1;
         while (state.PlayerHand[slot] == 0)
             ++slot;
-        QTest::mouseClick(table.window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        QTest::mouseClick(table.window.pictureBox(tarvel::playerBox(slot)), Qt::LeftButton);
         if (table.window.game().Waiting() != Wait::DrawCards)
             continue;
         QVERIFY(button(table.window, "Command2")->isVisible());
@@ -626,7 +775,7 @@ void TableWindowTest::accessKeysWorkOnlyOnButtonsOnView() {
         int slot = 1;
         while (state.PlayerHand[slot] == 0)
             ++slot;
-        QTest::mouseClick(window.pictureBox(tarvel::PlayerBox(slot)), Qt::LeftButton);
+        QTest::mouseClick(window.pictureBox(tarvel::playerBox(slot)), Qt::LeftButton);
         if (!window.game().EndTrickOffered())
             continue;
         QVERIFY(button(window, "Command1")->isVisible());

@@ -5,28 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
-#include <random>
 
-#include "chance.h"
 #include "fonts.h"
+#include "seeded_chance.h"
 
 namespace tarvel::testing {
 
 // Reproducible games: the same seed deals the same game whatever the clock says.
-class SeededChance final : public Chance {
-  public:
-    explicit SeededChance(unsigned seed) : m_generator(seed) {}
-    void Stir() override {}
-    double Uniform() override {
-        double r = 0;
-        while (r <= 0.0 || r >= 1.0)
-            r = std::generate_canonical<double, 53>(m_generator);
-        return r;
-    }
-
-  private:
-    std::mt19937_64 m_generator;
-};
+using SeededChance = test::SeededChance;
 
 // A test that drives a modal exec() from a timer must not hang when a check in that timer
 // fails: after the timeout this closes every modal window left open, and fired() says so.
