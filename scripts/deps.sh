@@ -8,7 +8,7 @@ tarvel_package_packages=(dpkg-dev file)
 tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev file imagemagick libxcb1-dev pkg-config qt6ct
-    weston qt6-wayland librsvg2-bin python3-xlib)
+    weston qt6-wayland librsvg2-bin python3-xlib python3-pil)
 
 install_packages() {
     local wanted=("${tarvel_build_packages[@]}")
