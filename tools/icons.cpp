@@ -171,6 +171,8 @@ QByteArray programIconSvg() {
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(side, side));
     svg.setViewBox(QRect(0, 0, side, side));
+    // At 96 dots per inch the document's own size is 64 pixels, the size it was laid out at.
+    svg.setResolution(96);
     svg.setTitle(QStringLiteral("Tarvel"));
     svg.setDescription(QStringLiteral("Two playing cards on a green table"));
     QPainter p(&svg);
