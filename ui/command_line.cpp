@@ -27,12 +27,15 @@ std::optional<int> answerCommandLine() {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A card game of tricks for one player against the computer."));
-    // "-platform" and "-v" both as Qt's own programs read them: one name after one dash.
+    // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
+    // option, not five letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
 
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2)
+        return std::nullopt;
     QString wrong;
     if (!parser.parse(arguments)) {
         wrong = parser.unknownOptionNames().isEmpty()
