@@ -1,6 +1,7 @@
 // The pictures Tarvel's drawing tool makes; every one is drawn from vector shapes at any scale.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
@@ -30,8 +31,10 @@ QImage blank(qreal scale);
 QImage back(int number, qreal scale);
 QImage winnerArrow(int file, qreal scale);
 
-// The program's icon at `size` pixels and the help window's icon, both in 16 colours.
+// The program's icon at `size` pixels and the help window's icon, both in 16 colours, and the
+// program's icon as an SVG document (a 64-unit square) from the same painting.
 QImage programIcon(int size);
+QByteArray programIconSvg();
 QImage helpIcon(int size);
 // The About box's logo, 250 x 250 times `scale` in black, red, blue and white, as a 16-colour
 // image.

@@ -3,7 +3,9 @@
 #include "glyphs.h"
 #include "style.h"
 
+#include <QBuffer>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <limits>
 
@@ -99,6 +101,21 @@ const std::vector<QRgb>& helpPalette() {
     return palette;
 }
 
+// The small layout for the sizes of panels and menus, the large one from 32 pixels up and for
+// the scalable icon.
+const IconLayout& iconLayout(int size) {
+    return size < 32 ? kIconSmall : kIconLarge;
+}
+
+void paintProgramIcon(QPainter& p, const IconLayout& l) {
+    QPainterPath table;
+    table.addRoundedRect(l.table, l.tableRadius, l.tableRadius);
+    p.fillPath(table, QColor(style::kTable));
+    strokeAsFill(p, table, QColor(style::kIconTableEdge), l.tableEdge);
+    for (const IconCard& card : l.cards)
+        drawIconCard(p, card, l);
+}
+
 }  // namespace
 
 QImage quantise(const QImage& image, const std::vector<QRgb>& palette) {
@@ -135,19 +152,38 @@ QImage quantise(const QImage& image, const std::vector<QRgb>& palette) {
 }
 
 QImage programIcon(int size) {
-    const IconLayout& l = size < 32 ? kIconSmall : kIconLarge;
+    const IconLayout& l = iconLayout(size);
     const qreal scale = size / l.units;
     QImage image = canvas(QSize(l.units, l.units), scale);
     QPainter p;
     beginPainting(p, image, scale);
-    QPainterPath table;
-    table.addRoundedRect(l.table, l.tableRadius, l.tableRadius);
-    p.fillPath(table, QColor(style::kTable));
-    strokeAsFill(p, table, QColor(style::kIconTableEdge), l.tableEdge);
-    for (const IconCard& card : l.cards)
-        drawIconCard(p, card, l);
+    paintProgramIcon(p, l);
     p.end();
     return quantise(image, programPalette());
+}
+
+QByteArray programIconSvg() {
+    const IconLayout& l = kIconLarge;
+    const int side = static_cast<int>(l.units);
+    QByteArray document;
+    QBuffer buffer(&document);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(side, side));
+    svg.setViewBox(QRect(0, 0, side, side));
+    // At 96 dots per inch the document's own size is 64 pixels, the size it was laid out at.
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Tarvel"));
+    svg.setDescription(QStringLiteral("Two playing cards on a green table"));
+    QPainter p(&svg);
+    // The icon holds no text, but the generator writes the painter's font into every group,
+    // and a renderer warns about the unset size of the default one.
+    QFont font;
+    font.setPixelSize(12);
+    p.setFont(font);
+    paintProgramIcon(p, l);
+    p.end();
+    return document;
 }
 
 QImage helpIcon(int size) {

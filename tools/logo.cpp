@@ -62,7 +62,12 @@ QImage logo(qreal scale) {
                QColor(style::kLogoWhite));
     p.fillPath(blockWord(u"Tarvel", letters, kLetterHeight), QColor(style::kLogoBlue));
     p.end();
-    return quantise(image, logoPalette());
+    QImage indexed = quantise(image, logoPalette());
+    // The bitmap's header gives 96 dots per inch, the density the About box is laid out for.
+    constexpr int kPixelsPerMetre = 3780;
+    indexed.setDotsPerMeterX(kPixelsPerMetre);
+    indexed.setDotsPerMeterY(kPixelsPerMetre);
+    return indexed;
 }
 
 }  // namespace tarvel::draw

@@ -1,6 +1,5 @@
 // Which file holds which drawing, and the write, check and contact-sheet operations over them.
 #include "picture_set.h"
-#include "bmp4.h"
 #include "draw.h"
 #include "style.h"
 
@@ -13,11 +12,20 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
+#include <QSvgRenderer>
+#include <QtEndian>
 
 namespace tarvel::draw {
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// Every size the desktop's icon theme asks for, 22 and 24 for panels and menus among them.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const QString kIconPath = QStringLiteral("icons/hicolor/%1/apps/" TARVEL_ID ".%2");
+// The largest PNG, which the SVG must look like when rendered at its size.
+const QString kLargestIcon = kIconPath.arg("256x256", "png");
+// The SVG's rendering against the 256-pixel PNG: the PNG's 16 colours and the renderer's edges
+// keep them apart by a little; a missing or misplaced shape is many times this.
+constexpr double kSvgLikeness = 4.0;
 // Qt's naming for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
 const QString kCompanionSuffix = QStringLiteral("@2x");
 
@@ -40,6 +48,33 @@ QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The SVG is what the tool writes now, and rendered it looks like its PNG.
+template <typename Fail>
+void checkSvg(const Picture& picture, const QDir& assets, QTextStream& log, const Fail& fail) {
+    QFile file(assets.filePath(picture.path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail("cannot be read (" + file.errorString() + ")");
+        return;
+    }
+    const QByteArray stored = file.readAll();
+    if (stored != encode(picture))
+        fail("differs byte for byte from what the tool draws now");
+    const QImage png(assets.filePath(picture.likeness));
+    const QImage rendered = renderSvg(stored, picture.size.width());
+    if (png.size() != picture.size || rendered.isNull()) {
+        fail("cannot be compared with " + picture.likeness);
+        return;
+    }
+    const double difference = meanDifference(rendered, png);
+    log << picture.path << ": rendered at " << picture.size.width() << " pixels, lies "
+        << QString::number(difference, 'f', 2) << " from " << picture.likeness << Qt::endl;
+    if (difference > kSvgLikeness)
+        fail(QString("rendered, lies %1 from %2 (at most %3)")
+                 .arg(difference, 0, 'f', 2)
+                 .arg(picture.likeness)
+                 .arg(kSvgLikeness));
+}
+
 }  // namespace
 
 std::vector<Picture> pictureSet() {
@@ -47,8 +82,11 @@ std::vector<Picture> pictureSet() {
     addTablePictures(set, "", 1.0);
     addTablePictures(set, kCompanionSuffix, style::kHighDensityScale);
     for (int s : kIconSizes)
-        set.push_back({QString("icons/hicolor/%1x%1/apps/tarvel.png").arg(s), QSize(s, s),
+        set.push_back({kIconPath.arg(QString("%1x%1").arg(s), "png"), QSize(s, s),
                        [s] { return programIcon(s); }});
+    set.push_back({kIconPath.arg("scalable", "svg"), QSize(256, 256),
+                   [] { return renderSvg(programIconSvg(), 256); }, false, programIconSvg,
+                   kLargestIcon});
     for (int s : {16, 32})
         set.push_back(
             {QString("icons/help-%1.png").arg(s), QSize(s, s), [s] { return helpIcon(s); }});
@@ -58,14 +96,38 @@ std::vector<Picture> pictureSet() {
     return set;
 }
 
-QByteArray encode(const Picture& picture, const QImage& image) {
-    if (picture.bitmap)
-        return encodeBmp4(image);
+QByteArray encode(const Picture& picture) {
+    if (picture.document)
+        return picture.document();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Qt writes an Indexed8 image of up to 16 colours as a 4-bit bitmap, which the logo is to be.
+    picture.draw().save(&buffer, picture.bitmap ? "BMP" : "PNG");
     return bytes;
+}
+
+QImage renderSvg(const QByteArray& document, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(document);
+    QPainter p(&image);
+    renderer.render(&p);
+    p.end();
+    return image;
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return total / (4.0 * x.width() * x.height());
 }
 
 bool writeAll(const QString& assetsDir, QTextStream& log) {
@@ -74,8 +136,7 @@ bool writeAll(const QString& assetsDir, QTextStream& log) {
         const QString path = QDir(assetsDir).filePath(picture.path);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(encode(picture, picture.draw())) < 0 ||
-            !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(encode(picture)) < 0 || !file.commit()) {
             log << "cannot write " << path << ": " << file.errorString() << Qt::endl;
             ok = false;
         }
@@ -93,6 +154,10 @@ int checkAll(const QString& assetsDir, QTextStream& log) {
             ++failures;
         };
         ++checked;
+        if (picture.document) {
+            checkSvg(picture, QDir(assetsDir), log, fail);
+            continue;
+        }
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
@@ -116,8 +181,12 @@ int checkAll(const QString& assetsDir, QTextStream& log) {
         }
         const QImage drawn = picture.draw();
         if (picture.bitmap) {
+            const QByteArray bytes = encode(picture);
+            // Bits per pixel, in the bitmap's info header.
+            if (bytes.size() < 30 || qFromLittleEndian<quint16>(bytes.constData() + 28) != 4)
+                fail("Qt no longer writes it with 4 bits per pixel");
             QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.readAll() != encode(picture, drawn))
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
                 fail("differs byte for byte from what the tool draws now");
             continue;
         }
@@ -138,7 +207,7 @@ int checkAll(const QString& assetsDir, QTextStream& log) {
     for (const Picture& picture : pictureSet())
         known.insert(picture.path);
     const QDir dir(QDir(assetsDir).absolutePath());
-    QDirIterator it(dir.path(), {"*.dat", "*.bmp", "*.png"}, QDir::Files,
+    QDirIterator it(dir.path(), {"*.dat", "*.bmp", "*.png", "*.svg"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = dir.relativeFilePath(it.next());

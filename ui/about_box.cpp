@@ -5,9 +5,11 @@
 #include <QPainter>
 
 #include "fonts.h"
+#include "identity.h"
 #include "picture_box.h"
 #include "picture_loader.h"
 #include "placement.h"
+#include "program_icon.h"
 
 namespace tarvel {
 
@@ -47,7 +49,7 @@ AboutBox::AboutBox(QWidget* parent)
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutGame"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
+    setWindowIcon(programIcon());
     setModal(true);
     setFixedSize(248, 277);
     setFont(interfaceFont());
@@ -57,8 +59,9 @@ AboutBox::AboutBox(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    setBoldLine(
-        addLabel(this, "Label1", QStringLiteral("Tarvel Version 1.0"), {-59, 200, 367, 16}));
+    setBoldLine(addLabel(this, "Label1",
+                         QStringLiteral("Tarvel Version ") + QLatin1String(kShortVersion),
+                         {-59, 200, 367, 16}));
     setBoldLine(addLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
                          {-4, 216, 257, 16}));
     setBoldLine(

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "chance.h"
+#include "command_line.h"
 #include "fonts.h"
+#include "identity.h"
+#include "program_icon.h"
 #include "standard_descriptors.h"
 #include "table_window.h"
 #include "welcome_box.h"
@@ -85,9 +88,11 @@ int main(int argc, char* argv[]) {
     releaseMessages(previous);
 
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setDesktopFileName(QStringLiteral("tarvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
+    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
+    QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
+    QApplication::setWindowIcon(tarvel::programIcon());
+    if (const std::optional<int> status = tarvel::answerCommandLine())
+        return *status;
     tarvel::setUpFonts();
 
     // The name comes first: Quit ends the program before any game or table exists. (A table

@@ -16,6 +16,7 @@
 #include "name_label.h"
 #include "picture_box.h"
 #include "placement.h"
+#include "program_icon.h"
 #include "unobstructed_step.h"
 
 namespace tarvel {
@@ -72,7 +73,7 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     m_shown.fill(-1);
     setObjectName(QStringLiteral("Tarvel"));
     setWindowTitle(QStringLiteral("Tarvel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvel.png")));
+    setWindowIcon(programIcon());
 
     auto* table = new QWidget;
     table->setObjectName(QStringLiteral("table"));

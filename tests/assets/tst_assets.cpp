@@ -1,5 +1,5 @@
 // The built-in pictures: present at their names and sizes, and drawn as the table expects.
-#include "bmp4.h"
+#include "picture_set.h"
 
 #include <QFile>
 #include <QImage>
@@ -105,7 +105,10 @@ void AssetsTest::decodesAtItsSize_data() {
         QTest::newRow(qPrintable(name)) << ":/" + name << tableSize(name);
         QTest::newRow(qPrintable(companion(name))) << ":/" + companion(name) << tableSize(name) * 2;
     }
-    QTest::newRow("window icon") << ":/icons/tarvel.png" << QSize(64, 64);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString("window icon %1").arg(size)))
+            << QString(":/icons/hicolor/%1x%1/apps/org.example.tarvel.png").arg(size)
+            << QSize(size, size);
     QTest::newRow("help icon 32") << ":/icons/help-32.png" << QSize(32, 32);
     QTest::newRow("help icon 16") << ":/icons/help-16.png" << QSize(16, 16);
     QTest::newRow("logo") << ":/logo.bmp" << QSize(250, 250);
@@ -238,7 +241,9 @@ void AssetsTest::arrowsPointAtTheirHands() {
 
 void AssetsTest::iconsUseSixteenColours_data() {
     QTest::addColumn<QString>("resource");
-    QTest::newRow("window icon") << ":/icons/tarvel.png";
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString("window icon %1").arg(size)))
+            << QString(":/icons/hicolor/%1x%1/apps/org.example.tarvel.png").arg(size);
     QTest::newRow("help icon 32") << ":/icons/help-32.png";
     QTest::newRow("help icon 16") << ":/icons/help-16.png";
 }
@@ -334,9 +339,12 @@ void AssetsTest::bitmapWriterRoundTrips() {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, random.bounded(16));
-    const QByteArray file = tarvel::draw::encodeBmp4(image);
+    // The tool's bitmap writer: 4 bits per pixel with the 16-entry palette, whatever the width.
+    const QByteArray file =
+        tarvel::draw::encode({"test.bmp", image.size(), [&image] { return image; }, true});
     const int rowBytes = (width * 4 + 31) / 32 * 4;
     QCOMPARE(file.size(), 118 + rowBytes * height);
+    QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 28), quint16(4));
     const QImage decoded = QImage::fromData(file, "BMP");
     QVERIFY(!decoded.isNull());
     QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),

@@ -2,10 +2,13 @@
 # contents, lintian, and the packaged program started on the offscreen platform.
 #
 #   package_checks.py install --build DIR --prefix P --picture-dir DIR --sources DIR --work DIR
+#                              --version V
 #   package_checks.py build-deb --source DIR --build DIR --driver-build DIR [--cxx COMPILER]
-#   package_checks.py deb --build DIR --work DIR --sources DIR
+#   package_checks.py deb --build DIR --work DIR --sources DIR --version V
 #   package_checks.py lintian --build DIR
-#   package_checks.py start --build DIR --driver-build DIR --work DIR
+#   package_checks.py start --build DIR --driver-build DIR --work DIR --version V
+#   package_checks.py options --build DIR --driver-build DIR --work DIR --version V
+# V is the version of project() in CMakeLists.txt, which everything installed is to carry.
 # Exits 0 when everything holds, 1 with the list of what does not, 77 when a tool is missing.
 import argparse
 import glob
@@ -18,6 +21,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+from PIL import Image
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tarvel_table as tt  # noqa: E402
 
@@ -26,7 +31,13 @@ PICTURES = (["C 0.dat"] + [f"C {n}.dat" for n in range(1, 33)]
             + ["B 34.dat", "B 35.dat", "B 36.dat", "1.dat", "2.dat"])
 # Each picture's double-density companion, "C 5.dat" beside "C 5@2x.dat".
 COMPANIONS = [name[:-len(".dat")] + "@2x.dat" for name in PICTURES]
-ICON_SIZES = (16, 32, 48, 64, 128, 256)
+# The one id of the desktop entry, the AppStream file, the icon and the running program.
+APP_ID = "org.example.tarvel"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Mean difference (0..255, premultiplied channels and alpha) of the SVG icon as librsvg renders
+# it at 256 pixels from the 256-pixel PNG: about 0.4 today, and an icon shifted by 8 pixels
+# lies 21 away.
+SVG_LIKENESS = 4.0
 BINDIR = "games"
 PICTURES_UNDER_PREFIX = "share/games/tarvel/pictures"
 
@@ -70,7 +81,49 @@ def desktop_entry(path):
     return entry
 
 
-def check_tree(root, prefix, picture_dir, sources, problems):
+def premultiplied(image):
+    return [(r * a // 255, g * a // 255, b * a // 255, a)
+            for r, g, b, a in image.convert("RGBA").getdata()]
+
+
+def check_icons(at, work, problems):
+    """Every hicolor PNG at its size, and the SVG rendered by librsvg close to the 256 one."""
+    for size in ICON_SIZES:
+        icon = at("share", "icons", "hicolor", f"{size}x{size}", "apps", f"{APP_ID}.png")
+        problems.expect(os.path.isfile(icon) and png_size(icon) == (size, size),
+                        f"no {size} x {size} PNG icon at {icon}")
+    svg = at("share", "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")
+    if not problems.expect(os.path.isfile(svg), f"no scalable icon at {svg}"):
+        return
+    rendered = os.path.join(work, "icon-svg-256.png")
+    done = run(["rsvg-convert", "-w", "256", "-h", "256", "-o", rendered, svg])
+    if not problems.expect(done.returncode == 0, f"rsvg-convert {svg}: {done.stderr}"):
+        return
+    largest = at("share", "icons", "hicolor", "256x256", "apps", f"{APP_ID}.png")
+    if not os.path.isfile(largest):
+        return
+    a, b = premultiplied(Image.open(rendered)), premultiplied(Image.open(largest))
+    difference = sum(abs(x - y) for p, q in zip(a, b) for x, y in zip(p, q)) / (4 * len(a))
+    print(f"the SVG icon rendered at 256 pixels lies {difference:.2f} from the 256-pixel PNG")
+    problems.expect(difference <= SVG_LIKENESS,
+                    f"the SVG icon rendered at 256 pixels lies {difference:.2f} from the "
+                    f"256-pixel PNG (at most {SVG_LIKENESS})")
+
+
+def validate_tree(root, prefix, work, problems):
+    """appstreamcli validate-tree --pedantic, on a tree that holds the prefix at /usr as the
+    tool expects."""
+    tree = os.path.join(work, "appstream-tree")
+    shutil.rmtree(tree, ignore_errors=True)
+    os.makedirs(tree)
+    os.symlink(os.path.join(root, prefix.lstrip("/")), os.path.join(tree, "usr"))
+    done = run(["appstreamcli", "validate-tree", "--pedantic", "--no-net", tree])
+    problems.expect(done.returncode == 0,
+                    f"appstreamcli validate-tree --pedantic (status {done.returncode}): "
+                    f"{done.stdout}{done.stderr}")
+
+
+def check_tree(root, prefix, picture_dir, sources, version, work, problems):
     """The installed layout under root (a DESTDIR or an unpacked package) for `prefix`."""
     def at(*parts):
         return os.path.join(root, prefix.lstrip("/"), *parts)
@@ -95,12 +148,9 @@ def check_tree(root, prefix, picture_dir, sources, problems):
                 open(os.path.join(sources, name), "rb") as b:
             problems.expect(a.read() == b.read(), f"installed {name!r} differs from the source")
 
-    for size in ICON_SIZES:
-        icon = at("share", "icons", "hicolor", f"{size}x{size}", "apps", "tarvel.png")
-        problems.expect(os.path.isfile(icon) and png_size(icon) == (size, size),
-                        f"no {size} x {size} PNG icon at {icon}")
+    check_icons(at, work, problems)
 
-    desktop = at("share", "applications", "tarvel.desktop")
+    desktop = at("share", "applications", f"{APP_ID}.desktop")
     if problems.expect(os.path.isfile(desktop), f"no desktop file at {desktop}"):
         done = run(["desktop-file-validate", desktop])
         problems.expect(done.returncode == 0 and not done.stdout.strip(),
@@ -110,16 +160,17 @@ def check_tree(root, prefix, picture_dir, sources, problems):
                         f"desktop entry type and name: {entry}")
         problems.expect(entry.get("Exec") == os.path.join(prefix, BINDIR, "tarvel"),
                         f"desktop entry starts {entry.get('Exec')!r}, not the installed program")
-        problems.expect(entry.get("Icon") == "tarvel", f"desktop entry icon {entry.get('Icon')!r}")
+        problems.expect(entry.get("Icon") == APP_ID, f"desktop entry icon {entry.get('Icon')!r}")
+        problems.expect(entry.get("StartupNotify") == "true",
+                        f"desktop entry StartupNotify {entry.get('StartupNotify')!r}")
         categories = entry.get("Categories", "").split(";")
         problems.expect("Game" in categories and "CardGame" in categories,
                         f"desktop entry categories {entry.get('Categories')!r}")
 
-    metainfo = at("share", "metainfo", "tarvel.metainfo.xml")
+    metainfo = at("share", "metainfo", f"{APP_ID}.metainfo.xml")
     if problems.expect(os.path.isfile(metainfo), f"no AppStream file at {metainfo}"):
-        done = run(["appstreamcli", "validate", "--no-net", metainfo])
-        problems.expect(done.returncode == 0, f"appstreamcli validate: {done.stdout}{done.stderr}")
-        check_metainfo(ET.parse(metainfo).getroot(), problems)
+        validate_tree(root, prefix, work, problems)
+        check_metainfo(ET.parse(metainfo).getroot(), version, problems)
 
     manual = at("share", "man", "man6", "tarvel.6.gz")
     if problems.expect(os.path.isfile(manual), f"no manual page at {manual}"):
@@ -128,6 +179,11 @@ def check_tree(root, prefix, picture_dir, sources, problems):
         problems.expect(text.startswith(".\\\"") and ".TH TARVEL 6" in text,
                         "the manual page has no TARVEL(6) title")
         problems.expect(picture_dir in text, f"the manual page does not name {picture_dir}")
+        problems.expect(f'"Tarvel {version}"' in text.split("\n")[1],
+                        f"the manual page's title line does not give version {version}")
+        for option in (r"\-h", r"\-\-help", r"\-\-help\-all", r"\-v", r"\-\-version"):
+            problems.expect(re.search(r"^\.(?:B|BR) .*" + re.escape(option) + r"\b", text, re.M),
+                            f"the manual page does not list {option.replace(chr(92), '')}")
 
     doc = at("share", "doc", "tarvel")
     copyright_file = os.path.join(doc, "copyright")
@@ -144,25 +200,27 @@ def check_tree(root, prefix, picture_dir, sources, problems):
     changelog = os.path.join(doc, "changelog.gz")
     if problems.expect(os.path.isfile(changelog), f"no changelog at {changelog}"):
         with gzip.open(changelog, "rt", encoding="utf-8") as f:
-            problems.expect(f.readline().startswith("tarvel (1.00) "),
-                            "the changelog does not start with version 1.00")
+            problems.expect(f.readline().startswith(f"tarvel ({version}) "),
+                            f"the changelog does not start with version {version}")
 
 
-def check_metainfo(component, problems):
+def check_metainfo(component, version, problems):
     def text(path):
         node = component.find(path)
         return None if node is None else (node.text or "").strip()
 
     problems.expect(component.get("type") == "desktop-application",
                     f"component type {component.get('type')!r}")
-    problems.expect(text("launchable[@type='desktop-id']") == "tarvel.desktop",
-                    "the AppStream file does not launch tarvel.desktop")
+    problems.expect(text("id") == APP_ID, f"AppStream id {text('id')!r}, not {APP_ID}")
+    problems.expect(text("launchable[@type='desktop-id']") == f"{APP_ID}.desktop",
+                    f"the AppStream file does not launch {APP_ID}.desktop")
     problems.expect(text("name") == "Tarvel", f"AppStream name {text('name')!r}")
     problems.expect(text("summary") == "Card game", f"AppStream summary {text('summary')!r}")
     problems.expect(text("metadata_license") == "CC0-1.0" and text("project_license") == "MIT",
                     "AppStream licences are not CC0-1.0 (metadata) and MIT (project)")
     releases = [r.get("version") for r in component.findall("releases/release")]
-    problems.expect(releases[:1] == ["1.00"], f"AppStream releases {releases}, latest not 1.00")
+    problems.expect(releases[:1] == [version],
+                    f"AppStream releases {releases}, latest not {version}")
     paragraphs = component.findall("description/p")
     problems.expect(len(paragraphs) >= 2, "the AppStream description is under two paragraphs")
     problems.expect(text("screenshots/screenshot/image"), "the AppStream file shows no screenshot")
@@ -184,13 +242,14 @@ def unpack(deb, root):
 
 
 def cmd_install(args, problems):
-    need("desktop-file-validate", "appstreamcli")
+    need("desktop-file-validate", "appstreamcli", "rsvg-convert")
     root = os.path.join(args.work, "root")
     shutil.rmtree(root, ignore_errors=True)
     done = run(["cmake", "--install", args.build], env=dict(os.environ, DESTDIR=root))
     if not problems.expect(done.returncode == 0, f"cmake --install failed: {done.stderr}"):
         return
-    check_tree(root, args.prefix, args.picture_dir, args.sources, problems)
+    check_tree(root, args.prefix, args.picture_dir, args.sources, args.version, args.work,
+               problems)
 
 
 def cmd_build_deb(args, problems):
@@ -215,14 +274,14 @@ def cmd_build_deb(args, problems):
 
 
 def cmd_deb(args, problems):
-    need("dpkg-deb", "file")
+    need("dpkg-deb", "file", "desktop-file-validate", "appstreamcli", "rsvg-convert")
     deb = deb_file(args.build)
     fields = {}
     for name in ("Package", "Version", "Section", "Priority", "Architecture", "Depends",
                  "Recommends", "Maintainer", "Description"):
         fields[name] = run(["dpkg-deb", "-f", deb, name]).stdout.rstrip("\n")
     problems.expect(fields["Package"] == "tarvel", f"package {fields['Package']!r}")
-    problems.expect(fields["Version"] == "1.00", f"version {fields['Version']!r}")
+    problems.expect(fields["Version"] == args.version, f"version {fields['Version']!r}")
     problems.expect(fields["Section"] == "games", f"section {fields['Section']!r}")
     depends = [d.strip().split(" ")[0] for d in fields["Depends"].split(",")]
     # Worked out from the binary by dpkg-shlibdeps: versioned, and naming the Qt libraries.
@@ -243,12 +302,15 @@ def cmd_deb(args, problems):
 
     root = os.path.join(args.work, "root")
     unpack(deb, root)
-    check_tree(root, "/usr", "/usr/" + PICTURES_UNDER_PREFIX, args.sources, problems)
+    check_tree(root, "/usr", "/usr/" + PICTURES_UNDER_PREFIX, args.sources, args.version,
+               args.work, problems)
     program = os.path.join(root, "usr", "games", "tarvel")
     if os.path.isfile(program):
         kind = run(["file", "-b", program]).stdout
         problems.expect("ELF" in kind and ", stripped" in kind, f"the program is not stripped: "
                         f"{kind.strip()}")
+        sections = run(["readelf", "-S", "-W", program]).stdout
+        problems.expect(" .comment " not in sections, "the program keeps its .comment section")
         with open(program, "rb") as f:
             binary = f.read()
         # Qt keeps string literals as UTF-16.
@@ -260,13 +322,29 @@ def cmd_deb(args, problems):
     problems.expect(not stray, f"files outside /usr: {stray}")
 
 
+# The one lintian tag that is overridden, with the reason in the override file: the pictures'
+# names are the game's own naming rule.
+OVERRIDDEN = "image-file-has-unexpected-name"
+
+
 def cmd_lintian(args, problems):
     need("lintian")
     deb = deb_file(args.build)
-    done = run(["lintian", "--info", "--display-info", "--fail-on", "error,warning", deb])
+    strict = ["lintian", "--pedantic", "--info", "--display-experimental"]
+    done = run(strict + ["--fail-on", "error,warning,info,pedantic,experimental", deb])
     print(done.stdout + done.stderr)
-    tags = [line for line in done.stdout.splitlines() if re.match(r"^[EW]: ", line)]
-    problems.expect(done.returncode == 0 and not tags, f"lintian: {len(tags)} errors or warnings")
+    left = [line for line in done.stdout.splitlines() if re.match(r"^[A-Z]: ", line)]
+    problems.expect(done.returncode == 0 and not left,
+                    f"lintian --pedantic (status {done.returncode}) leaves {len(left)} messages")
+    # Again with the overridden tags shown ("O:"), each followed by the override's reason ("N:").
+    lines = run(strict + ["--show-overrides", deb]).stdout.splitlines()
+    overridden = {line.split()[2] for line in lines if line.startswith("O: ")}
+    print(f"overridden: {sorted(overridden)}, "
+          f"{sum(line.startswith('O: ') for line in lines)} times")
+    problems.expect(overridden == {OVERRIDDEN},
+                    f"lintian overrides {sorted(overridden)}, not {OVERRIDDEN} alone")
+    problems.expect(any(line.startswith("N: ") and "game's own rule" in line for line in lines),
+                    "the override gives no reason for the .dat names")
 
 
 def start_packaged(program, driver, cwd, picture, problems, what):
@@ -287,7 +365,7 @@ def start_packaged(program, driver, cwd, picture, problems, what):
     return tt.client_area(window), done.stdout
 
 
-def check_version_record(stdout, deb, root, problems):
+def check_version_record(stdout, deb, root, expected_version, problems):
     """The program, its desktop entry, its AppStream release and the package agree."""
     said = re.search(r'^tarvel-driver: application "(.*)" version "(.*)" desktop file "(.*)"$',
                      stdout, re.M)
@@ -295,19 +373,22 @@ def check_version_record(stdout, deb, root, problems):
         return
     name, version, desktop_name = said.groups()
     problems.expect(name == "Tarvel", f"application name {name!r}")
-    problems.expect(version == "1.00", f"application version {version!r}")
+    problems.expect(version == expected_version, f"application version {version!r}")
+    problems.expect(desktop_name == APP_ID, f"the program's desktop file name {desktop_name!r}")
     package_version = run(["dpkg-deb", "-f", deb, "Version"]).stdout.strip()
     problems.expect(version == package_version,
                     f"the program says version {version}, the package {package_version}")
     share = os.path.join(root, "usr", "share")
     problems.expect(os.path.isfile(os.path.join(share, "applications", desktop_name + ".desktop")),
                     f"the program names the desktop file {desktop_name!r}, which is not installed")
-    metainfo = os.path.join(share, "metainfo", "tarvel.metainfo.xml")
+    metainfo = os.path.join(share, "metainfo", desktop_name + ".metainfo.xml")
     if os.path.isfile(metainfo):
         component = ET.parse(metainfo).getroot()
         releases = [r.get("version") for r in component.findall("releases/release")]
         problems.expect(releases[:1] == [version],
                         f"the AppStream file's latest release is {releases[:1]}, not {version}")
+        problems.expect(component.findtext("id") == desktop_name,
+                        f"AppStream id {component.findtext('id')!r}, the program {desktop_name!r}")
         launchable = component.findtext("launchable[@type='desktop-id']")
         problems.expect(launchable == desktop_name + ".desktop",
                         f"AppStream launches {launchable!r}, the program is {desktop_name!r}")
@@ -338,7 +419,7 @@ def cmd_start(args, problems):
     os.makedirs(empty)
     table, stdout = start_packaged(program, driver, empty, os.path.join(args.work, "table.ppm"),
                                    problems, "from an empty directory")
-    check_version_record(stdout, deb, root, problems)
+    check_version_record(stdout, deb, root, args.version, problems)
     if table is not None:
         for problem in tt.check_first_view(table):
             problems.append(f"from an empty directory: {problem}")
@@ -371,31 +452,99 @@ def cmd_start(args, problems):
                     "theme: the trick-winner box does not show the theme's blank")
 
 
+# The command line: arguments, then what the program prints on standard output and on standard
+# error (a pattern each, matched from the start) and its exit status. "{v}" is the version and
+# "{p}" the program as started. A row with `table` runs with the driver plugin, which types a
+# name, waits for the table, saves it and closes it; with `platform_option` no QT_QPA_PLATFORM
+# is set, so the platform comes from the command line alone.
+USAGE = r"Usage: {p} \[options\]\n.*-h, --help .*--help-all .*-v, --version "
+OPTION_CASES = [
+    # (name, arguments, stdout, stderr, status, table, platform_option)
+    ("no arguments", [], r"tarvel-driver: table shown", r"", 0, True, False),
+    ("Qt's own options", ["-platform", "offscreen", "-reverse"], r"tarvel-driver: table shown",
+     r"", 0, True, True),
+    ("--version", ["--version"], r"Tarvel {v}\n\Z", r"\Z", 0, False, False),
+    ("-v", ["-v"], r"Tarvel {v}\n\Z", r"\Z", 0, False, False),
+    ("--help", ["--help"], USAGE, r"\Z", 0, False, False),
+    ("-h", ["-h"], USAGE, r"\Z", 0, False, False),
+    ("--help-all", ["--help-all"], USAGE + r".*-platform <platformName", r"\Z", 0, False, False),
+    ("unknown long option", ["--bogus"], r"\Z",
+     r"tarvel: unknown option '--bogus' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+    ("unknown short option", ["-x"], r"\Z",
+     r"tarvel: unknown option '-x' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+    ("unknown option beside --version", ["--version", "--bogus=1"], r"\Z",
+     r"tarvel: unknown option '--bogus=1' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+    ("a value for --version", ["--version=2"], r"\Z",
+     r"tarvel: unexpected value after '--version' \(see 'tarvel --help'\)\n\Z", 2, False,
+     False),
+    ("an argument", ["C 5.dat"], r"\Z",
+     r"tarvel: unexpected argument 'C 5.dat' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+]
+
+
+def cmd_options(args, problems):
+    deb = deb_file(args.build)
+    root = os.path.join(args.work, "root")
+    unpack(deb, root)
+    program = os.path.join(root, "usr", "games", "tarvel")
+    runtime = os.path.join(args.work, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    for name, arguments, stdout, stderr, status, table, platform_option in OPTION_CASES:
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env["XDG_RUNTIME_DIR"] = runtime
+        if platform_option:
+            # A display that names no server: the platform that starts is the option's.
+            env["DISPLAY"] = ":no-such-display"
+        else:
+            env["QT_QPA_PLATFORM"] = "offscreen"
+        if table:
+            env.update(QT_PLUGIN_PATH=args.driver_build,
+                       QT_QPA_GENERIC_PLUGINS="tarveldriver:" + os.path.join(args.work,
+                                                                             "table.ppm"))
+        try:
+            done = run([program, *arguments], cwd=args.work, env=env, timeout=60)
+        except subprocess.TimeoutExpired:
+            problems.append(f"{name}: the program was still running after 60 s")
+            continue
+        print(f"{name}: {arguments} -> status {done.returncode}\n"
+              f"  stdout {done.stdout[:300]!r}\n  stderr {done.stderr[:300]!r}")
+        fill = {"v": re.escape(args.version), "p": re.escape(program)}
+        problems.expect(done.returncode == status,
+                        f"{name}: status {done.returncode}, not {status}")
+        problems.expect(re.match(stdout.format(**fill), done.stdout, re.S),
+                        f"{name}: standard output {done.stdout[:300]!r}")
+        if not table:
+            problems.expect(re.match(stderr.format(**fill), done.stderr, re.S),
+                            f"{name}: standard error {done.stderr[:300]!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     commands = parser.add_subparsers(dest="command", required=True)
     p = commands.add_parser("install")
-    for name in ("--build", "--prefix", "--picture-dir", "--sources", "--work"):
+    for name in ("--build", "--prefix", "--picture-dir", "--sources", "--work", "--version"):
         p.add_argument(name, required=True)
     p = commands.add_parser("build-deb")
     for name in ("--source", "--build", "--driver-build"):
         p.add_argument(name, required=True)
     p.add_argument("--cxx")
     p = commands.add_parser("deb")
-    for name in ("--build", "--work", "--sources"):
+    for name in ("--build", "--work", "--sources", "--version"):
         p.add_argument(name, required=True)
     p = commands.add_parser("lintian")
     p.add_argument("--build", required=True)
-    p = commands.add_parser("start")
-    for name in ("--build", "--driver-build", "--work"):
-        p.add_argument(name, required=True)
+    for command in ("start", "options"):
+        p = commands.add_parser(command)
+        for name in ("--build", "--driver-build", "--work", "--version"):
+            p.add_argument(name, required=True)
     args = parser.parse_args()
     if getattr(args, "work", None):
         os.makedirs(args.work, exist_ok=True)
 
     problems = Problems()
     {"install": cmd_install, "build-deb": cmd_build_deb, "deb": cmd_deb, "lintian": cmd_lintian,
-     "start": cmd_start}[args.command](args, problems)
+     "start": cmd_start, "options": cmd_options}[args.command](args, problems)
     for problem in problems:
         print(f"FAILED: {problem}")
     if not problems:

@@ -99,7 +99,10 @@ void TestAboutHelp::aboutWindow() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-    QVERIFY(box.windowIcon().availableSizes().contains(QSize(64, 64)));
+    // The program's icon at every size of the desktop theme, so a panel picks the one drawn for it.
+    const QList<QSize> sizes = box.windowIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(box.findChildren<QWidget*>().size(), 4);  // the four labels and nothing else
 }
