@@ -75,9 +75,10 @@ class Shot:
         canvas = Image.new("RGB", (width, height))
         x, y = self.table_at
         canvas.paste(self.picture.image, (-x, -y))
-        # What the shot leaves out of the client area, in whole client pixels.
-        left, top = -x // s, -y // s
-        right, bottom = left + -(-self.picture.width // s), top + -(-self.picture.height // s)
+        # What the shot leaves out of the client area, counting every client pixel it shows only
+        # in part: it shows [left, right) x [top, bottom) whole.
+        left, top = -(x // s), -(y // s)
+        right, bottom = (self.picture.width - x) // s, (self.picture.height - y) // s
         outside = [(0, 0, tt.CLIENT_WIDTH, top), (0, bottom, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT),
                    (0, 0, left, tt.CLIENT_HEIGHT), (right, 0, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT)]
         hidden = [(a, b, c - a, d - b) for a, b, c, d in outside if c > a and d > b]
@@ -105,8 +106,12 @@ def check_shot(shot, pictures, what):
     return shown
 
 
-def save_checked(shot, pictures, out, name):
-    shown = check_shot(shot, pictures, name)
+def save_checked(shot, pictures, out, name, work):
+    try:
+        shown = check_shot(shot, pictures, name)
+    except Failure:
+        shot.save(os.path.join(work, "failed-" + name))
+        raise
     shot.save(os.path.join(out, name))
     cards = sorted({n for n in shown.values() if n != "the bare table"})
     print(f"{name}: {len(shown)} boxes in view equal the scale-{shot.scale} pictures pixel for "
@@ -188,13 +193,23 @@ class ScaledRun:
         self.proc.wait(timeout=TIMEOUT_S)
 
 
-def table_mid_game(player, rng):
-    """Plays with the player until End Trick is on offer; the table window then."""
+def table_mid_game(player, rng, games=3):
+    """Plays with the player until End Trick is on offer, in a new game when one ends without;
+    the table window then."""
     player.answer_welcome()
     player.table_window()
     view = player.settled_view()
     while not (isinstance(view, dict) and view["end_trick"]):
-        check(view not in (None, "game over"), f"End Trick was never offered ({view})")
+        check(view is not None, "the table never settled")
+        if view == "game over":
+            games -= 1
+            check(games > 0, "End Trick was never offered")
+            window, _ = player.wait_for_window("Game Over")
+            player.focus(window)
+            player.xdo("key", "Return")
+            player.menu("n")
+            view = player.settled_view()
+            continue
         chosen = e2e_play.choose_move(view, rng)
         if chosen is None:
             view = player.settled_view(timeout=5, differs_from=view)
@@ -244,20 +259,20 @@ def make(args, work, scratch):
         run = ScaledRun(session, program, cwd, 2)
         table_2x = run.table()
         run.stop()
-        save_checked(table_2x, pictures[2], args.out, "table-2x.png")
+        save_checked(table_2x, pictures[2], args.out, "table-2x.png", work)
 
         player = e2e_play.Player(session, program, work, rng.randrange(1 << 30))
         shot = table_mid_game(player, rng)
         player.proc.terminate()
         player.proc.wait(timeout=TIMEOUT_S)
-        save_checked(shot, pictures[1], args.out, "table.png")
+        save_checked(shot, pictures[1], args.out, "table.png", work)
 
         dark_config(os.path.join(scratch, "dark"))
         session.env.update(QT_QPA_PLATFORMTHEME="qt6ct",
                            XDG_CONFIG_HOME=os.path.join(scratch, "dark"))
         player = e2e_play.Player(session, program, work, rng.randrange(1 << 30))
         shot = game_over(player)
-        save_checked(shot, pictures[1], args.out, "game-over-dark.png")
+        save_checked(shot, pictures[1], args.out, "game-over-dark.png", work)
 
 
 def cmd_make(args):
