@@ -193,7 +193,7 @@ class ScaledRun:
         self.proc.wait(timeout=TIMEOUT_S)
 
 
-def table_mid_game(player, rng, games=3):
+def table_mid_game(player, rng, games=5):
     """Plays with the player until End Trick is on offer, in a new game when one ends without;
     the table window then."""
     player.answer_welcome()
@@ -204,9 +204,14 @@ def table_mid_game(player, rng, games=3):
         if view == "game over":
             games -= 1
             check(games > 0, "End Trick was never offered")
+            print("a game ended without End Trick on offer; New Game")
             window, _ = player.wait_for_window("Game Over")
             player.focus(window)
             player.xdo("key", "Return")
+            deadline = time.monotonic() + TIMEOUT_S
+            while player.windows("Game Over"):
+                check(time.monotonic() < deadline, "Enter did not close the game-over dialog")
+                time.sleep(0.05)
             player.menu("n")
             view = player.settled_view()
             continue
