@@ -58,7 +58,10 @@ class Picture:
         return self.image.tobytes()
 
     def pixel(self, x, y):
-        return self.image.getpixel((x, y))
+        """The pixel's (r, g, b), or None off the picture."""
+        if 0 <= x < self.width and 0 <= y < self.height:
+            return self.image.getpixel((x, y))
+        return None
 
     def crop(self, x, y, width, height):
         return Picture.of(self.image.crop((x, y, x + width, y + height)))
