@@ -1,6 +1,7 @@
-# Where things stand on Tarvel's table, and pixel checks on pictures of it (no imaging library).
-import struct
-import zlib
+# Where things stand on Tarvel's table, and pixel checks on pictures of it (through python3-pil).
+import functools
+
+from PIL import Image, ImageChops
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 579, 418
 GREEN = (0, 128, 0)
@@ -22,125 +23,89 @@ END_TRICK = _box(8, 312, (73, 33))
 DRAW_CARDS = _box(96, 312, (73, 33))
 # Bare table where nothing is ever drawn.
 BARE_TABLE = [(300, 20, 60, 50), (540, 150, 30, 130), (350, 140, 150, 150)]
+# Every picture box: a name for messages, the part of the client area that shows it, and the
+# column of its picture that part starts with (a computer's strip shows the right of its back).
+PICTURE_BOXES = ([(f"player's box {k}", r, 0) for k, r in enumerate(PLAYER_BOXES, 1)]
+                 + [(f"computer's box {k}", r, CARD[0] - r[2])
+                    for k, r in enumerate(COMPUTER_BOXES, 1)]
+                 + [(f"trick box {k}", r, 0) for k, r in enumerate(TRICK_BOXES, 1)]
+                 + [("trick-winner box", WINNER_BOX, 0)])
 
 
 class Picture:
-    """An RGB picture held as bytes, 3 per pixel, rows top to bottom."""
+    """An RGB picture, not to be changed once made; `image` is the PIL image, `rgb` its bytes, 3
+    per pixel, rows top to bottom."""
 
     def __init__(self, width, height, rgb):
-        assert len(rgb) == width * height * 3
-        self.width, self.height, self.rgb = width, height, bytes(rgb)
+        self.image = Image.frombytes("RGB", (width, height), bytes(rgb))
+
+    @classmethod
+    def of(cls, image):
+        picture = cls.__new__(cls)
+        picture.image = image.convert("RGB")
+        return picture
+
+    @property
+    def width(self):
+        return self.image.width
+
+    @property
+    def height(self):
+        return self.image.height
+
+    @functools.cached_property
+    def rgb(self):
+        return self.image.tobytes()
 
     def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.rgb[i:i + 3])
+        """The pixel's (r, g, b), or None off the picture."""
+        if 0 <= x < self.width and 0 <= y < self.height:
+            return self.image.getpixel((x, y))
+        return None
 
     def crop(self, x, y, width, height):
-        rows = [self.rgb[((y + r) * self.width + x) * 3:((y + r) * self.width + x + width) * 3]
-                for r in range(height)]
-        return Picture(width, height, b"".join(rows))
+        return Picture.of(self.image.crop((x, y, x + width, y + height)))
 
     def pixels(self, rect):
-        x, y, w, h = rect
-        return [self.pixel(x + i, y + j) for j in range(h) for i in range(w)]
+        return list(self.crop(*rect).image.getdata())
 
     def share_of(self, rect, colour, tolerance=0):
-        pix = self.pixels(rect)
-        near = sum(1 for p in pix if all(abs(a - b) <= tolerance for a, b in zip(p, colour)))
-        return near / len(pix)
+        """The share of the rectangle's pixels within `tolerance` of `colour` in every channel."""
+        part = self.crop(*rect).image
+        off = ImageChops.difference(part, Image.new("RGB", part.size, colour))
+        near = ImageChops.lighter(ImageChops.lighter(*off.split()[:2]), off.split()[2])
+        counts = near.histogram()
+        return sum(counts[:tolerance + 1]) / (part.width * part.height)
 
-    def save_png(self, path):
-        raw = b"".join(b"\0" + self.rgb[r * self.width * 3:(r + 1) * self.width * 3]
-                       for r in range(self.height))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-            f.write(chunk(b"IEND", b""))
-
-
-def read_png(path):
-    """Reads an 8-bit RGB or RGBA PNG without interlacing, as Qt writes the pictures; the alpha
-    channel of RGBA is dropped."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path}: not a PNG")
-    pos, header, idat = 8, None, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError(f"{path}: PNG of depth {depth}, colour type {colour}, interlace "
-                         f"{interlace} is not read here")
-    channels = 3 if colour == 2 else 4
-    stride = width * channels
-    raw = zlib.decompress(idat)
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                guess = left + up - corner
-                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
-                near = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-                line[i] = (line[i] + near) & 0xFF
-        rows.append(bytes(line) if channels == 3 else
-                    bytes(b for i in range(0, stride, 4) for b in line[i:i + 3]))
-        previous = line
-    return Picture(width, height, b"".join(rows))
+    def save_png(self, path, text=None):
+        """Writes the picture as PNG, with `text` ({key: value}) as its text chunks."""
+        info = None
+        if text:
+            from PIL.PngImagePlugin import PngInfo
+            info = PngInfo()
+            for key, value in text.items():
+                info.add_text(key, value)
+        self.image.save(path, "PNG", pnginfo=info)
 
 
-def read_ppm(path):
-    """Reads a binary PPM (P6, maxval 255) as Qt writes it."""
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        raise ValueError(f"{path}: not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return Picture(width, height, data[pos + 1:pos + 1 + width * height * 3])
+def read_picture(path):
+    """Any picture file Qt's own formats cover (PNG, BMP, PPM, ...), as RGB."""
+    with Image.open(path) as image:
+        return Picture.of(image)
 
 
-def client_area(window_picture):
-    """The 579 x 418 client area of a picture of the whole table window: below the menu bar."""
-    top = window_picture.height - CLIENT_HEIGHT
-    if window_picture.width != CLIENT_WIDTH or not 15 <= top <= 40:
+read_png = read_ppm = read_picture
+
+
+def client_area(window_picture, scale=1):
+    """The 579 x 418 client area (times `scale`) of a picture of the whole table window: below
+    the menu bar."""
+    width, height = CLIENT_WIDTH * scale, CLIENT_HEIGHT * scale
+    top = window_picture.height - height
+    if window_picture.width != width or not 15 * scale <= top <= 40 * scale:
         raise ValueError(f"a {window_picture.width} x {window_picture.height} window is not the "
-                         f"table's {CLIENT_WIDTH} x {CLIENT_HEIGHT} client area below a menu bar")
-    return window_picture.crop(0, top, CLIENT_WIDTH, CLIENT_HEIGHT)
+                         f"table's {width} x {height} client area below a menu bar")
+    return window_picture.crop(0, top, width, height)
 
 
 def shows_picture(table, rect):
@@ -186,3 +151,37 @@ def check_first_view(table):
         if seen[name]:
             problems.append(f"{name.replace('_', ' ')} should not be on view at the deal")
     return problems
+
+
+def box_contents(table, pictures, scale=1, covered=()):
+    """Which picture each box of `table` (a client area drawn at `scale`) shows, judged on its
+    pixels outside the `covered` client rectangles: {box: picture name}, from `pictures`
+    ({name: Picture}) cut to the box, pixel for pixel; "the bare table" for a box all green; and
+    None for a box that shows neither. Boxes wholly covered are left out. (The first match is
+    named: the blank "C 0" is as green as the bare table.)"""
+    shown = {}
+    for what, rect, column in PICTURE_BOXES:
+        x, y, w, h = (v * scale for v in rect)
+        column *= scale
+        # Covered parts are blacked out on both sides of the comparison.
+        mask = Image.new("1", (w, h), 1)
+        for cx, cy, cw, ch in covered:
+            mask.paste(0, (cx * scale - x, cy * scale - y,
+                           (cx + cw) * scale - x, (cy + ch) * scale - y))
+        if mask.getbbox() is None:
+            continue
+        black = Image.new("RGB", (w, h))
+        seen = Image.composite(table.crop(x, y, w, h).image, black, mask)
+        found = None
+        for name, picture in pictures.items():
+            if picture.width >= column + w and picture.height >= h:
+                drawn = Image.composite(picture.crop(column, 0, w, h).image, black, mask)
+                if ImageChops.difference(seen, drawn).getbbox() is None:
+                    found = name
+                    break
+        if found is None and ImageChops.difference(
+                seen, Image.composite(Image.new("RGB", (w, h), GREEN), black, mask)).getbbox() \
+                is None:
+            found = "the bare table"
+        shown[what] = found
+    return shown
