@@ -2,6 +2,7 @@
 #include "game_over_dialog.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 
 #include "contrast.h"
@@ -63,6 +64,10 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     background.setColor(QPalette::Window, colours.background);
     setPalette(background);
     setAutoFillBackground(true);
+    // The style keeps each button's look in Qt's pixmap cache under its palette's key, and the
+    // palette above is a new one for every game: the Ok button's entries could never be used
+    // again, and would pile up to the cache's 10 MB limit over a few hundred games.
+    connect(this, &QObject::destroyed, [] { QPixmapCache::clear(); });
 
     addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
