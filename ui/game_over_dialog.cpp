@@ -66,8 +66,14 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setAutoFillBackground(true);
     // The style keeps each button's look in Qt's pixmap cache under its palette's key, and the
     // palette above is a new one for every game: the Ok button's entries could never be used
-    // again, and would pile up to the cache's 10 MB limit over a few hundred games.
-    connect(this, &QObject::destroyed, [] { QPixmapCache::clear(); });
+    // again, and would pile up to the cache's 10 MB limit over a few hundred games. Shrinking
+    // the cache to nothing drops them, and Qt then drops their keys within 30 s. (clear()
+    // would keep the keys for good.)
+    connect(this, &QObject::destroyed, [] {
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
+        QPixmapCache::setCacheLimit(limit);
+    });
 
     addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
              serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
