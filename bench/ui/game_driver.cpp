@@ -11,7 +11,7 @@
 //   table <ms> rss <kB> peak <kB>         the table window is shown, <ms> after the plugin loaded
 //   game <n> heap <bytes> rss <kB> anon <kB> peak <kB>
 // after game n: the heap in use (malloc's own count), resident and anonymous resident memory,
-// and the peak resident memory so far. After the warm-up game (if given) and after the last one
+// and the peak resident memory so far. Given a warm-up, after that game and after the last one
 // the driver leaves the program idle for 31 s, as a player's game leaves it idle for longer
 // than that, so that Qt's own timed clean-ups (its pixmap cache drops unused keys every 30 s)
 // run, and then prints
@@ -171,6 +171,10 @@ class GameDriver : public QObject {
             return;
         }
         m_turn.stop();
+        if (m_warmUp == 0) {
+            m_table->close();
+            return;
+        }
         QTimer::singleShot(kSettleMs, this, [this] {
             report("settled");
             if (m_played >= m_games) {
