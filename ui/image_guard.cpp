@@ -1,9 +1,12 @@
 // Recognises a picture file's format and walks its parts, so that what reaches the decoder
-// costs no more than a true picture of its declared size.
+// costs no more than a true picture of its declared size; then decodes it.
 #include "image_guard.h"
 
 #include <zlib.h>
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QRect>
 #include <QtEndian>
 #include <array>
 #include <cstring>
@@ -296,6 +299,26 @@ PictureCheck checkPicture(const QByteArray& data) {
         return check;
     }
     return refused(check, QStringLiteral("only PNG, BMP, GIF and JPEG files are"));
+}
+
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem) {
+    PictureCheck check = checkPicture(data);
+    if (*problem = check.problem; !problem->isEmpty())
+        return {};
+    QBuffer buffer(&check.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, check.format);
+    // Another decoder could take the data for a format that refers to other files.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kDecoderLimitMiB);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        *problem =
+            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
+    } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
+        image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
+    }
+    return image;
 }
 
 }  // namespace tarvel

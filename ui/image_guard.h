@@ -1,8 +1,10 @@
-// The picture formats a theme may use, and a check of each file that bounds what decoding it
-// costs, made before any decoder runs.
+// The picture formats a theme may use, a check of each file that bounds what decoding it costs,
+// made before any decoder runs, and the decoding itself.
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace tarvel {
@@ -43,5 +45,11 @@ struct PictureCheck {
 // - GIF: only the first picture is passed on; the rest is never decoded.
 // - BMP: passed unchanged; its cost is bounded by its size, which the allocation limit bounds.
 PictureCheck checkPicture(const QByteArray& data);
+
+// A picture file's bytes as an image: checked as above, then read by the one decoder of the
+// format found, within the allocation limit. A picture larger than `box` (in its own pixels;
+// an empty size for no limit) keeps only its top-left box-size part, all that a box shows.
+// A null image, with `problem` set to why, when the file cannot be used.
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem);
 
 }  // namespace tarvel

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -88,29 +87,6 @@ FileResult readRegularFile(const QString& path) {
     return result;
 }
 
-// Checked first (see image_guard.h), then decoded by the one decoder of the format found; a
-// picture larger than `box` (in its own pixels; empty for no limit) keeps only its top-left
-// box-size part.
-QImage decode(const QByteArray& data, const QSize& box, QString* problem) {
-    PictureCheck check = checkPicture(data);
-    if (*problem = check.problem; !problem->isEmpty())
-        return {};
-    QBuffer buffer(&check.data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, check.format);
-    // Another decoder could take the data for a format that refers to other files.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        *problem =
-            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
-    } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
-        image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
-    }
-    return image;
-}
-
 // A path as bytes for a warning: valid UTF-8 as it is, anything else (stray bytes, control
 // characters, the backslash itself) escaped, so a folder name can neither mangle nor forge a
 // line of the log. A relative path is shown under the working directory.
@@ -181,7 +157,7 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString problem;
-    QPixmap pixmap = QPixmap::fromImage(decode(file.readAll(), QSize(), &problem));
+    QPixmap pixmap = QPixmap::fromImage(decodePicture(file.readAll(), QSize(), &problem));
     if (pixmap.isNull()) {
         qWarning().noquote() << QStringLiteral("Tarvel: the built-in picture \"%1\" is damaged: %2")
                                     .arg(resource, problem);
@@ -269,7 +245,7 @@ QPixmap PictureLoader::load(const QString& name, int density) {
                 continue;
             QString problem = result.problem;
             if (result.data) {
-                const QImage image = decode(*result.data, box * ratio, &problem);
+                const QImage image = decodePicture(*result.data, box * ratio, &problem);
                 if (!image.isNull()) {
                     QPixmap pixmap = QPixmap::fromImage(image);
                     pixmap.setDevicePixelRatio(ratio);
