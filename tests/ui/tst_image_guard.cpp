@@ -201,6 +201,8 @@ class ImageGuardTest : public QObject {
     void gifKeepsItsFirstPicture();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
+    void everyFormatAThemeMayUseShows_data();
+    void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
     void lyingPictureGivesWayToTheNextPlace();
 };
@@ -480,6 +482,28 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QCOMPARE(check.problem, format.isEmpty()
                                 ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
                                 : QString());
+}
+
+void ImageGuardTest::everyFormatAThemeMayUseShows_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("PNG") << card() << QSize(73, 97);
+    QTest::newRow("BMP") << encoded(grey(30, 20), "BMP") << QSize(30, 20);
+    QTest::newRow("GIF") << gif(3) << QSize(1, 1);
+    QTest::newRow("JPEG") << encoded(grey(64, 48), "JPEG") << QSize(64, 48);
+    QTest::newRow("progressive JPEG larger than the box")
+        << encoded(grey(200, 300), "JPEG", true) << QSize(73, 97);
+}
+
+// Read from a theme folder without a warning, cut to the box where larger.
+void ImageGuardTest::everyFormatAThemeMayUseShows() {
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, shown);
+    QTemporaryDir theme;
+    QVERIFY(writeFile(theme.filePath(kName), data));
+    PictureLoader loader({theme.path()});
+    const QPixmap pixmap = loader.picture(kName, 1.0);
+    QCOMPARE(pixmap.size(), shown);
 }
 
 void ImageGuardTest::lyingPictureGivesWayToTheNextPlace_data() {
