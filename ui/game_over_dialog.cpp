@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "contrast.h"
 #include "fonts.h"
@@ -41,6 +43,27 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     setTextColour(label, colour);
     return label;
 }
+
+// The Ok button, drawn with one palette object for every dialog of the same colours. The style
+// keeps a button's look in Qt's pixmap cache under its palette's key, and each dialog's palette
+// is a new one: each game would add entries no later dialog can use (about 5 KB a game up to
+// the cache's 10 MB limit), and Qt 6.4 keeps the key of every entry it drops.
+class OkButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        static QPalette shared;
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (shared != option.palette)
+            shared = option.palette;
+        option.palette = shared;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 }  // namespace
 
@@ -85,7 +108,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     addLabel(this, "Label3", QString::fromStdString(texts.result), QRect(64, 152, 289, 49),
              serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new OkButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(160, 208, 105, 33);
     // Enter presses the button because it has the focus, not because it is a default button.

@@ -1,20 +1,55 @@
-// A check of the sizes a picture file declares for its own parts, made before any decoder runs.
+// The picture formats a theme may use, a check of each file that bounds what decoding it costs,
+// made before any decoder runs, and the decoding itself.
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace tarvel {
 
-// Empty when the data may be handed to the decoder; otherwise why not, as a phrase that
-// follows "ignoring picture file "…": ", e.g. "it is not a picture Tarvel can read (its PNG
-// chunk "tEXt" claims 2147483647 bytes, more than the file holds)".
-//
-// libpng trusts a chunk's declared length: for a text, palette or calibration chunk it
-// allocates and clears that much before reading a byte of it (2 GB and about 2 s for a 3 KB
-// file), which the decoder's allocation limit does not cover. So a PNG whose chunk claims more
-// than the file holds is refused. The other formats Tarvel reads pass unchanged: a size they
-// declare costs at most what a true picture at the allocation limit costs.
-QString declaredSizeProblem(const QByteArray& data);
+// The largest picture the decoder is allowed to build, in MiB (QImageReader's allocation limit).
+constexpr int kDecoderLimitMiB = 16;
+// Bytes a PNG's image data may inflate to beyond what its header's size and depth need.
+constexpr qint64 kPngInflateMargin = 1024;
+// Scans a JPEG may have. A progressive colour picture has about ten; each scan is another pass
+// over the whole picture (about 0.6 ms at 2000 x 2000), so a file of many cost minutes.
+constexpr int kMaxJpegScans = 32;
+
+// What the check found. When `problem` is empty, `data` (what to decode) goes to the decoder
+// for `format`, and only to that one: a file is never handed to a reader that could follow a
+// reference to another file (SVG can).
+struct PictureCheck {
+    QByteArray format;  // "png", "bmp", "gif" or "jpeg"
+    QByteArray data;
+    // Why not, as a phrase that follows "ignoring picture file "…": ", e.g. "it is not a
+    // picture Tarvel can read (its JPEG has more than 32 scans)".
+    QString problem;
+
+    // The work done, for the tests and the fuzzer.
+    qint64 inflated = 0;  // PNG: bytes its image data inflated to before the check stopped
+    qint64 needed = 0;    // PNG: bytes its header's size and depth need
+    int scans = 0;        // JPEG: scans seen before the check stopped
+    int frames = 0;       // GIF: pictures passed on to the decoder, at most the first
+};
+
+// Accepts PNG, BMP, GIF and JPEG, recognised by content (the files are named ".dat" whatever
+// they hold), and refuses anything else.
+// - PNG: libpng trusts a chunk's declared length (for a text chunk it allocates and clears
+//   that much before reading a byte of it), so a chunk claiming more than the file holds is
+//   refused. Image data that inflates to more than the header needs is refused: the decoder
+//   would inflate all of it (10 s for 4 MiB of compressed zeros). Only the chunks that make
+//   the picture are passed on, so no text or colour profile is ever inflated.
+// - JPEG: more than kMaxJpegScans scans are refused.
+// - GIF: only the first picture is passed on; the rest is never decoded.
+// - BMP: passed unchanged; its cost is bounded by its size, which the allocation limit bounds.
+PictureCheck checkPicture(const QByteArray& data);
+
+// A picture file's bytes as an image: checked as above, then read by the one decoder of the
+// format found, within the allocation limit. A picture larger than `box` (in its own pixels;
+// an empty size for no limit) keeps only its top-left box-size part, all that a box shows.
+// A null image, with `problem` set to why, when the file cannot be used.
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem);
 
 }  // namespace tarvel

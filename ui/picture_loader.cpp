@@ -6,18 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QStringDecoder>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "image_guard.h"
 
@@ -25,16 +23,14 @@ namespace tarvel {
 
 namespace {
 
-constexpr int kDecoderLimitMiB = 16;
-
 struct FileResult {
     std::optional<QByteArray> data;
     bool missing = false;
     QString problem;
 };
 
-QString errnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+QString errorText(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
 }
 
 // Reads a regular file. A FIFO or device is never opened for reading in a way that could block:
@@ -48,71 +44,47 @@ FileResult readRegularFile(const QString& path) {
         if (errno == ENOENT || errno == ENOTDIR)
             result.missing = true;
         else
-            result.problem = errnoText(errno);
+            result.problem = errorText(errno);
         return result;
     }
+    const QString notRegular = QStringLiteral("it is not a regular file");
     if (!S_ISREG(info.st_mode)) {
-        result.problem = QStringLiteral("it is not a regular file");
+        result.problem = notRegular;
         return result;
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        result.problem = errnoText(errno);
+        result.problem = errorText(errno);
         return result;
     }
-    QByteArray data;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.problem = QStringLiteral("it is not a regular file");
-    } else if (info.st_size > PictureLoader::kMaxFileSize) {
-        result.problem =
-            QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
-    } else {
-        // Read no more than one byte past the size seen: a file that grows meanwhile cannot
-        // push the read past the cap, and the buffer is never larger than the file needs.
-        data.resize(static_cast<qsizetype>(info.st_size) + 1);
-        qint64 total = 0;
-        while (total < data.size()) {
-            const ssize_t n =
-                ::read(fd, data.data() + total, static_cast<size_t>(data.size() - total));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                result.problem = errnoText(errno);
-                break;
-            }
-            if (n == 0)
-                break;
-            total += n;
-        }
-        data.truncate(total);
-        if (result.problem.isEmpty()) {
-            if (total > PictureLoader::kMaxFileSize)
-                result.problem =
-                    QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
-            else if (total == 0)
-                result.problem = QStringLiteral("it is empty");
-            else
-                result.data = data;
-        }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.problem = file.errorString();
+        return result;
     }
-    ::close(fd);
+    const QString tooLarge =
+        QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.problem = notRegular;
+        return result;
+    }
+    if (info.st_size > PictureLoader::kMaxFileSize) {
+        result.problem = tooLarge;
+        return result;
+    }
+    // One byte past the size seen: a file that grows meanwhile cannot push the read past the
+    // cap, and the buffer is never larger than the file needs.
+    const QByteArray data = file.read(info.st_size + 1);
+    if (file.error() != QFileDevice::NoError)
+        result.problem = file.errorString();
+    else if (data.size() > PictureLoader::kMaxFileSize)
+        result.problem = tooLarge;
+    else if (data.isEmpty())
+        result.problem = QStringLiteral("it is empty");
+    else
+        result.data = data;
     return result;
-}
-
-// The format is taken from the content alone: the files are named ".dat" whatever they hold.
-QImage decode(QByteArray data, QString* problem) {
-    if (*problem = declaredSizeProblem(data); !problem->isEmpty())
-        return {};
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kDecoderLimitMiB);
-    QImage image = reader.read();
-    if (image.isNull())
-        *problem =
-            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
-    return image;
 }
 
 // A path as bytes for a warning: valid UTF-8 as it is, anything else (stray bytes, control
@@ -128,27 +100,42 @@ QString readablePath(const QString& path) {
                 bytes == "." ? cwd : cwd + '/' + (bytes.startsWith("./") ? bytes.sliced(2) : bytes);
     }
     QString text;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const auto lead = static_cast<uchar>(bytes[i]);
+    const auto escape = [&text](QByteArrayView raw) {
+        for (const char byte : raw) {
+            text += byte == '\\' ? QStringLiteral("\\\\")
+                                 : QStringLiteral("\\x%1").arg(static_cast<uchar>(byte), 2, 16,
+                                                               QLatin1Char('0'));
+        }
+    };
+    // Each stretch of valid UTF-8 is decoded once; of it, only what cannot be shown is escaped.
+    const auto append = [&](QByteArrayView valid) {
+        for (const char32_t c : QString::fromUtf8(valid).toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (c != U'\\' && QChar::isPrint(c))
+                text += character;
+            else
+                escape(character.toUtf8());
+        }
+    };
+    const QByteArrayView all(bytes);
+    qsizetype stretch = 0;
+    for (qsizetype i = 0; i < all.size();) {
+        const auto lead = static_cast<uchar>(all[i]);
         const qsizetype length = lead < 0x80   ? 1
                                  : lead < 0xc2 ? 0  // a continuation byte or an overlong lead
                                  : lead < 0xe0 ? 2
                                  : lead < 0xf0 ? 3
                                  : lead < 0xf5 ? 4
                                                : 0;
-        if (length > 0 && i + length <= bytes.size()) {
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString decoded = utf8.decode(bytes.sliced(i, length));
-            if (!utf8.hasError() && lead != '\\' && QChar::isPrint(decoded.toUcs4().value(0))) {
-                text += decoded;
-                i += length;
-                continue;
-            }
+        if (length > 0 && i + length <= all.size() && all.sliced(i, length).isValidUtf8()) {
+            i += length;
+            continue;
         }
-        text += lead == '\\' ? QStringLiteral("\\\\")
-                             : QStringLiteral("\\x%1").arg(lead, 2, 16, QLatin1Char('0'));
-        ++i;
+        append(all.sliced(stretch, i - stretch));
+        escape(all.sliced(i, 1));
+        stretch = ++i;
     }
+    append(all.sliced(stretch));
     return text;
 }
 
@@ -163,12 +150,19 @@ QString pathIn(const QString& directory, const QString& name) {
     return QDir(directory).filePath(name);
 }
 
+// A picture built into the program, or a null pixmap where there is none. One that is there
+// but does not decode is a fault of the build, and said.
 QPixmap builtIn(const QString& resource, qreal ratio) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString problem;
-    QPixmap pixmap = QPixmap::fromImage(decode(file.readAll(), &problem));
+    QPixmap pixmap = QPixmap::fromImage(decodePicture(file.readAll(), QSize(), &problem));
+    if (pixmap.isNull()) {
+        qWarning().noquote() << QStringLiteral("Tarvel: the built-in picture \"%1\" is damaged: %2")
+                                    .arg(resource, problem);
+        return pixmap;
+    }
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -185,11 +179,9 @@ bool sameDirectory(const QString& a, const QString& b) {
 
 QStringList PictureLoader::defaultDirectories() {
     QStringList directories{workingDirectory()};
-#ifdef TARVEL_PICTURE_DIR
     const QString installed = QStringLiteral(TARVEL_PICTURE_DIR);
     if (!installed.isEmpty() && !sameDirectory(installed, workingDirectory()))
         directories << installed;
-#endif
     return directories;
 }
 
@@ -214,6 +206,10 @@ QPixmap PictureLoader::builtInPicture(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
+QSize PictureLoader::boxSize(const QString& name) {
+    return QImageReader(QStringLiteral(":/") + name).size();
+}
+
 PictureLoader::PictureLoader(QStringList directories) : m_directories(std::move(directories)) {}
 
 QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
@@ -226,12 +222,20 @@ QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
     return pixmap;
 }
 
+qint64 PictureLoader::cachedBytes() const {
+    qint64 bytes = 0;
+    for (const QPixmap& pixmap : m_cache)
+        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    return bytes;
+}
+
 QPixmap PictureLoader::load(const QString& name, int density) {
     // The companion first where it is wanted; the first directory with a usable one of the two
     // ends the search.
     QList<std::pair<QString, qreal>> files{{name, 1.0}};
     if (density == 2)
         files.prepend({companionName(name), 2.0});
+    const QSize box = boxSize(name);
     bool warned = false;
     for (const QString& directory : m_directories) {
         for (const auto& [file, ratio] : files) {
@@ -241,7 +245,7 @@ QPixmap PictureLoader::load(const QString& name, int density) {
                 continue;
             QString problem = result.problem;
             if (result.data) {
-                const QImage image = decode(*result.data, &problem);
+                const QImage image = decodePicture(*result.data, box * ratio, &problem);
                 if (!image.isNull()) {
                     QPixmap pixmap = QPixmap::fromImage(image);
                     pixmap.setDevicePixelRatio(ratio);

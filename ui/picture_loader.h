@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ namespace tarvel {
 
 // A picture is looked for in each directory in turn and then in the copy built into the
 // program. A file that is missing is passed over quietly; one that cannot be used (not a
-// regular file, empty, too large, unreadable, undecodable) is passed over with one warning.
+// regular file, empty, too large, not PNG, BMP, GIF or JPEG, more costly to decode than its
+// declared size allows, undecodable) is passed over with one warning.
 // Decoded pictures are kept for the whole run: a picture file changed while the game runs is
 // not noticed until the next start.
 //
@@ -42,13 +44,21 @@ class PictureLoader {
     // A picture built into the program, such as ":/logo.bmp", in the density for `ratio`.
     static QPixmap builtInPicture(const QString& resource, qreal ratio = applicationRatio());
 
+    // The part of a picture that its box shows, at density 1: the size of the built-in copy
+    // (73 x 97 for a card, the blank and a back, 73 x 65 for an arrow); empty for a name with
+    // no built-in copy.
+    static QSize boxSize(const QString& name);
+
     explicit PictureLoader(QStringList directories = defaultDirectories());
 
     // The picture for a file name such as "C 5.dat" in the density for `ratio`; a null pixmap
-    // only if even the built-in copy is missing.
+    // only if even the built-in copy is missing. A picture larger than its box is cut to the
+    // box's top-left part at the picture's density, the only part ever shown, so what is kept
+    // is bounded by the boxes whatever the files hold.
     QPixmap picture(const QString& name, qreal ratio = applicationRatio());
 
-    const QStringList& directories() const { return m_directories; }
+    // The bytes the kept pictures hold.
+    qint64 cachedBytes() const;
 
   private:
     QPixmap load(const QString& name, int density);

@@ -1,17 +1,28 @@
-// The check of declared sizes before decoding: true pictures pass, a PNG chunk claiming more
-// than its file holds is refused, and the loader then takes the picture from the next place.
+// The check before decoding: true pictures pass; a file whose parts claim more than it holds,
+// or that would cost more to decode than its declared size allows, or that is no PNG, BMP, GIF
+// or JPEG, is refused with the work bounded; the loader then takes the next place's picture.
+#include <zlib.h>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 
 #include "image_guard.h"
 #include "picture_loader.h"
 #include "window_test_support.h"
 
-using tarvel::declaredSizeProblem;
+using tarvel::checkPicture;
 using tarvel::PictureLoader;
+
+namespace {
+QString declaredSizeProblem(const QByteArray& data) {
+    return checkPicture(data).problem;
+}
+}  // namespace
 
 namespace {
 
@@ -71,6 +82,99 @@ QString claim(const char* type, quint32 length, const char* what = "the file hol
                        .arg(QLatin1String(what)));
 }
 
+// A chunk as an encoder writes it, with its CRC.
+QByteArray goodChunk(const QByteArray& type, const QByteArray& payload) {
+    const QByteArray body = type + payload;
+    const auto crc = static_cast<quint32>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+    return bigEndian(quint32(payload.size())) + body + bigEndian(crc);
+}
+
+// A PNG of one header and one image data chunk: 8 bits a channel, RGBA unless told.
+QByteArray png(quint32 width, quint32 height, const QByteArray& imageData, char colour = 6,
+               char interlace = 0) {
+    const char rest[] = {8, colour, 0, 0, interlace};
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray(rest, 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + goodChunk("IHDR", header) +
+           goodChunk("IDAT", imageData) + goodChunk("IEND", {});
+}
+
+// `size` zero bytes, compressed: the filter byte 0 and black pixels, or far more than a header
+// needs. 64 MiB of zeros take 64 KB.
+QByteArray compressedZeros(qint64 size) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (qint64 left = size; left >= 0;) {
+        const qint64 part = std::min<qint64>(left, zeros.size());
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = uInt(part);
+        left -= part;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// What an RGBA picture's rows take inflated: a filter byte and four bytes a pixel each.
+qint64 rgbaData(qint64 width, qint64 height) {
+    return height * (1 + 4 * width);
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage grey(int width, int height) {
+    QImage image(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.scanLine(y)[x] = uchar((x * 7 + y * 3) % 256);
+    return image;
+}
+
+// A JPEG with `extra` more scans before its end: each a refinement of the first component's
+// AC coefficients with one end-of-band code, as small as a scan can be.
+QByteArray jpegWithScans(const QByteArray& jpeg, int extra) {
+    const QByteArray scan = QByteArray("\xff\xda\x00\x08\x01\x01\x00\x01\x3f\x10", 10) + '\x00';
+    QByteArray scans;
+    for (int i = 0; i < extra; ++i)
+        scans += scan;
+    return jpeg.left(jpeg.size() - 2) + scans + jpeg.right(2);
+}
+
+int scansIn(const QByteArray& jpeg) {
+    return int(jpeg.count(QByteArrayView("\xff\xda", 2)));
+}
+
+// A GIF of `frames` pictures of one white pixel, each after its own timing block.
+QByteArray gif(int frames) {
+    QByteArray data("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00", 19);
+    const QByteArray frame(
+        "!\xf9\x04\x00\x0a\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+        "\x02\x02\x44\x01\x00",
+        23);
+    for (int i = 0; i < frames; ++i)
+        data += frame;
+    return data + ';';
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -88,6 +192,17 @@ class ImageGuardTest : public QObject {
     void lyingPngIsRefused();
     void honestDataPasses_data();
     void honestDataPasses();
+    void pngImageDataIsBounded_data();
+    void pngImageDataIsBounded();
+    void pngKeepsOnlyWhatMakesThePicture();
+    void jpegScansAreCounted_data();
+    void jpegScansAreCounted();
+    void gifKeepsItsFirstPicture_data();
+    void gifKeepsItsFirstPicture();
+    void onlyRasterFormatsAreRead_data();
+    void onlyRasterFormatsAreRead();
+    void everyFormatAThemeMayUseShows_data();
+    void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
     void lyingPictureGivesWayToTheNextPlace();
 };
@@ -179,9 +294,6 @@ void ImageGuardTest::honestDataPasses_data() {
     QTest::newRow("lie after the end chunk") << png + chunk("tEXt", kLargest);
     QTest::newRow("tail shorter than a chunk header") << png.left(png.size() - 5);
     QTest::newRow("signature only") << png.left(8);
-    QTest::newRow("almost a signature") << "\x89PNG\r\n\x1a\r" + chunk("tEXt", kLargest);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("not a picture");
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage::fromData(card()).save(&buffer, "JPEG"));
@@ -196,18 +308,232 @@ void ImageGuardTest::honestDataPasses() {
     QCOMPARE(declaredSizeProblem(data), QString());
 }
 
-void ImageGuardTest::lyingPictureGivesWayToTheNextPlace_data() {
-    QTest::addColumn<bool>("secondPlace");
-    QTest::newRow("next directory") << true;
-    QTest::newRow("built-in copy") << false;
+void ImageGuardTest::pngImageDataIsBounded_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<qint64>("needed");
+    const qint64 card = rgbaData(73, 97);
+    const qint64 margin = tarvel::kPngInflateMargin;
+    const QString tooMuch =
+        refusal(QStringLiteral("its PNG image data inflates to more than the %1 bytes its "
+                               "header needs")
+                    .arg(card));
+    QTest::newRow("honest") << png(73, 97, compressedZeros(card)) << QString() << card;
+    QTest::newRow("within the margin")
+        << png(73, 97, compressedZeros(card + margin)) << QString() << card;
+    QTest::newRow("one byte past the margin")
+        << png(73, 97, compressedZeros(card + margin + 1)) << tooMuch << card;
+    // The bomb of a theme file made small: 64 MiB for a card whose rows need 28 KB.
+    QTest::newRow("64 MiB in a card") << png(73, 97, compressedZeros(64 << 20)) << tooMuch << card;
+    // Seven passes of rows, each with its filter byte: more than the plain rows need.
+    qint64 passes = 0;
+    for (const auto& [x, y, dx, dy] : {std::array{0, 0, 8, 8},
+                                       {4, 0, 8, 8},
+                                       {0, 4, 4, 8},
+                                       {2, 0, 4, 4},
+                                       {0, 2, 2, 4},
+                                       {1, 0, 2, 2},
+                                       {0, 1, 1, 2}}) {
+        const qint64 w = (73 - x + dx - 1) / dx;
+        passes += (97 - y + dy - 1) / dy * (1 + 4 * w);
+    }
+    QTest::newRow("interlaced") << png(73, 97, compressedZeros(passes), 6, 1) << QString()
+                                << passes;
+    QTest::newRow("larger than the decoder takes")
+        << png(30000, 30000, compressedZeros(1000))
+        << refusal(QStringLiteral("its PNG header declares 30000 x 30000 pixels, more than "
+                                  "Tarvel decodes"))
+        << qint64(0);
+    QTest::newRow("no width") << png(0, 97, compressedZeros(100))
+                              << refusal(QStringLiteral("its PNG header is damaged")) << qint64(0);
+    QTest::newRow("no such colour type")
+        << png(73, 97, compressedZeros(card), 5)
+        << refusal(QStringLiteral("its PNG header is damaged")) << qint64(0);
 }
 
-// Before the check, each such file took about 2 s and 2 GB to be refused.
+// The check inflates no more than the bound, however much the data holds, and an honest
+// picture passes and decodes.
+void ImageGuardTest::pngImageDataIsBounded() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, problem);
+    QFETCH(qint64, needed);
+    const tarvel::PictureCheck check = checkPicture(data);
+    QCOMPARE(check.problem, problem);
+    QCOMPARE(check.needed, needed);
+    // Inflating stops within one scratch buffer of the bound.
+    QVERIFY2(check.inflated <= needed + tarvel::kPngInflateMargin + 16384,
+             qPrintable(QString::number(check.inflated)));
+    if (problem.isEmpty()) {
+        QCOMPARE(check.format, QByteArray("png"));
+        QVERIFY(!QImage::fromData(check.data, "PNG").isNull());
+    }
+}
+
+// Text, colour profiles and the like never reach the decoder: each would be inflated there
+// whatever its size (libpng's limit is 8 MB a chunk, 1000 chunks). The pixels stay the same.
+void ImageGuardTest::pngKeepsOnlyWhatMakesThePicture() {
+    QImage picture(9, 7, QImage::Format_Indexed8);
+    picture.setColorTable({qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 90)});
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            picture.setPixel(x, y, uint((x + y) % 2));
+    const QByteArray plain = encoded(picture, "PNG");
+    QByteArray text("Comment", 8);
+    text += '\0';
+    text += '\0';
+    text += compressedZeros(8 << 20);
+    const QByteArray withText = afterHeader(plain, goodChunk("zTXt", text));
+    const tarvel::PictureCheck check = checkPicture(withText);
+    QCOMPARE(check.problem, QString());
+    QVERIFY(!check.data.contains("zTXt"));
+    QVERIFY(check.data.contains("PLTE"));
+    QVERIFY(check.data.contains("tRNS"));
+    QCOMPARE(QImage::fromData(check.data).convertToFormat(QImage::Format_ARGB32),
+             QImage::fromData(plain).convertToFormat(QImage::Format_ARGB32));
+}
+
+void ImageGuardTest::jpegScansAreCounted_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("scans");  // seen by the check
+    QTest::addColumn<bool>("refused");
+    const QByteArray progressive = encoded(grey(64, 48), "JPEG", true);
+    const QByteArray sequential = encoded(grey(64, 48), "JPEG");
+    const int own = scansIn(progressive);
+    const int most = tarvel::kMaxJpegScans;
+    QTest::newRow("sequential") << sequential << 1 << false;
+    QTest::addRow("progressive, %d scans", own) << progressive << own << false;
+    QTest::newRow("as many scans as allowed")
+        << jpegWithScans(progressive, most - own) << most << false;
+    QTest::newRow("one scan too many")
+        << jpegWithScans(progressive, most - own + 1) << most + 1 << true;
+    // The theme file had 277,478; the check stops at the first one too many.
+    QTest::newRow("100000 scans") << jpegWithScans(progressive, 100000) << most + 1 << true;
+    // A marker segment's bytes are skipped by its length, as libjpeg does, however they look.
+    QByteArray comment("\xff\xfe\x00\x0c", 4);
+    comment += QByteArray("\xff\xda\xff\xda\xff\xda\xff\xda", 8);
+    QTest::newRow("scan markers inside a comment")
+        << sequential.left(2) + comment + sequential.mid(2) << 1 << false;
+    // Scan data holds 0xff only as 0xff 0x00, or as a restart marker.
+    QTest::newRow("after the end of the image")
+        << sequential + jpegWithScans(QByteArray("\xff\xd8\xff\xd9", 4), 100) << 1 << false;
+}
+
+void ImageGuardTest::jpegScansAreCounted() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, scans);
+    QFETCH(bool, refused);
+    const tarvel::PictureCheck check = checkPicture(data);
+    QCOMPARE(check.scans, scans);
+    QCOMPARE(
+        check.problem,
+        refused
+            ? refusal(QStringLiteral("its JPEG has more than %1 scans").arg(tarvel::kMaxJpegScans))
+            : QString());
+    QCOMPARE(check.format, QByteArray("jpeg"));
+}
+
+void ImageGuardTest::gifKeepsItsFirstPicture_data() {
+    QTest::addColumn<int>("frames");
+    QTest::newRow("one picture") << 1;
+    QTest::newRow("an animation of 100000") << 100000;
+}
+
+// Only the first picture shows, so only it reaches the decoder.
+void ImageGuardTest::gifKeepsItsFirstPicture() {
+    QFETCH(int, frames);
+    const tarvel::PictureCheck check = checkPicture(gif(frames));
+    QCOMPARE(check.problem, QString());
+    QCOMPARE(check.frames, 1);
+    QCOMPARE(check.data, gif(1));
+    const QImage image = QImage::fromData(check.data, "GIF");
+    QCOMPARE(image.size(), QSize(1, 1));
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void ImageGuardTest::onlyRasterFormatsAreRead_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("format");  // empty: refused
+    QTest::newRow("PNG") << card() << QByteArray("png");
+    QTest::newRow("BMP") << resource(QStringLiteral(":/logo.bmp")) << QByteArray("bmp");
+    QTest::newRow("GIF") << gif(1) << QByteArray("gif");
+    QTest::newRow("JPEG") << encoded(grey(8, 8), "JPEG") << QByteArray("jpeg");
+    // An SVG can name other files, which its reader opens: a FIFO there blocks for ever.
+    QTest::newRow("SVG") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+                         << QByteArray();
+    QTest::newRow("SVG with a declaration")
+        << QByteArray("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+        << QByteArray();
+    QTest::newRow("PPM") << QByteArray("P6 1 1 255\n\xff\0\0", 14) << QByteArray();
+    QTest::newRow("XPM") << QByteArray(
+                                "/* XPM */\nstatic char* x[] = {\"1 1 1 1\", \"a c #fff\", "
+                                "\"a\"};\n")
+                         << QByteArray();
+    QTest::newRow("almost a PNG signature")
+        << "\x89PNG\r\n\x1a\r" + chunk("tEXt", kLargest) << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("text") << QByteArray("not a picture") << QByteArray();
+}
+
+void ImageGuardTest::onlyRasterFormatsAreRead() {
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, format);
+    const tarvel::PictureCheck check = checkPicture(data);
+    QCOMPARE(check.format, format);
+    QCOMPARE(check.problem, format.isEmpty()
+                                ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
+                                : QString());
+}
+
+void ImageGuardTest::everyFormatAThemeMayUseShows_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("PNG") << card() << QSize(73, 97);
+    QTest::newRow("BMP") << encoded(grey(30, 20), "BMP") << QSize(30, 20);
+    QTest::newRow("GIF") << gif(3) << QSize(1, 1);
+    QTest::newRow("JPEG") << encoded(grey(64, 48), "JPEG") << QSize(64, 48);
+    QTest::newRow("progressive JPEG larger than the box")
+        << encoded(grey(200, 300), "JPEG", true) << QSize(73, 97);
+}
+
+// Read from a theme folder without a warning, cut to the box where larger.
+void ImageGuardTest::everyFormatAThemeMayUseShows() {
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, shown);
+    QTemporaryDir theme;
+    QVERIFY(writeFile(theme.filePath(kName), data));
+    PictureLoader loader({theme.path()});
+    const QPixmap pixmap = loader.picture(kName, 1.0);
+    QCOMPARE(pixmap.size(), shown);
+}
+
+void ImageGuardTest::lyingPictureGivesWayToTheNextPlace_data() {
+    QTest::addColumn<bool>("secondPlace");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("problem");
+    const QByteArray lying = afterHeader(card(), chunk("tEXt", kLargest));
+    const QByteArray bomb = png(73, 97, compressedZeros(64 << 20));
+    const QByteArray scans = jpegWithScans(encoded(grey(64, 48), "JPEG", true), 1000);
+    const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"73\" height=\"97\"/>");
+    for (const bool second : {true, false}) {
+        const char* place = second ? "next directory" : "built-in copy";
+        QTest::addRow("lying chunk, %s", place) << second << lying << claim("tEXt", kLargest);
+        QTest::addRow("inflating past its header, %s", place)
+            << second << bomb << checkPicture(bomb).problem;
+        QTest::addRow("many scans, %s", place) << second << scans << checkPicture(scans).problem;
+        QTest::addRow("SVG, %s", place) << second << svg << checkPicture(svg).problem;
+    }
+}
+
+// Before the checks, the lying chunk took about 2 s and 2 GB to be refused, the image data 10 s
+// (at 4 MiB), the scans minutes (at 4 MiB), and the SVG hung on a FIFO it named.
 void ImageGuardTest::lyingPictureGivesWayToTheNextPlace() {
     QFETCH(bool, secondPlace);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, problem);
+    QVERIFY(!problem.isEmpty());
     QTemporaryDir theme;
     QTemporaryDir installed;
-    QVERIFY(writeFile(theme.filePath(kName), afterHeader(card(), chunk("tEXt", kLargest))));
+    QVERIFY(writeFile(theme.filePath(kName), data));
     QImage expected(7, 9, QImage::Format_RGB32);
     expected.fill(Qt::darkGreen);
     if (secondPlace)
@@ -216,11 +542,10 @@ void ImageGuardTest::lyingPictureGivesWayToTheNextPlace() {
         expected = QImage(QStringLiteral(":/") + kName);
 
     PictureLoader loader({theme.path(), installed.path()});
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
-                           QRegularExpression::escape(theme.filePath(kName)) +
-                           "\": " + QRegularExpression::escape(claim("tEXt", kLargest)) + "$"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
+                                            QRegularExpression::escape(theme.filePath(kName)) +
+                                            "\": " + QRegularExpression::escape(problem) + "$"));
     const QImage shown = loader.picture(kName).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     // Kept: asking again neither reads the file nor warns again.

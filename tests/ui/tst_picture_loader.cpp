@@ -6,7 +6,14 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "about_box.h"
 #include "picture_box.h"
@@ -79,6 +86,35 @@ bool writePlace(const QString& dir, const QString& place, const QStringList& fil
     return true;
 }
 
+// Fails the whole run, rather than letting it block, when the code it watches has not returned
+// in time: a hang then shows as a failure with its reason.
+class Watchdog {
+  public:
+    Watchdog(std::chrono::seconds limit, const char* what)
+        : m_thread([this, limit, what] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                  std::fprintf(stderr, "FAIL: %s (no return within %lld s)\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
 // A chdir for the length of a test, undone however the test ends.
 class WorkingDirectory {
   public:
@@ -108,6 +144,9 @@ class PictureLoaderTest : public QObject {
     void builtInCopyMatchesTheScreen();
     void fileInTheDirectoryIsUsedAtItsOwnSize_data();
     void fileInTheDirectoryIsUsedAtItsOwnSize();
+    void svgReachesNoFile_data();
+    void svgReachesNoFile();
+    void memoryIsBoundedByTheBoxes();
     void laterDirectoryFillsAGap();
     void missingEverywhereUsesTheBuiltInCopy();
     void unusableFileFallsBack_data();
@@ -158,23 +197,105 @@ void PictureLoaderTest::builtInCopyMatchesTheScreen() {
 
 void PictureLoaderTest::fileInTheDirectoryIsUsedAtItsOwnSize_data() {
     QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("kept");  // the box's part of it
     // The name says nothing about the format: the content does.
-    QTest::newRow("PNG") << QByteArray("PNG") << QSize(10, 12);
-    QTest::newRow("BMP") << QByteArray("BMP") << QSize(10, 12);
-    QTest::newRow("larger than the box") << QByteArray("PNG") << QSize(200, 300);
+    QTest::newRow("PNG") << QByteArray("PNG") << kName << QSize(10, 12) << QSize(10, 12);
+    QTest::newRow("BMP") << QByteArray("BMP") << kName << QSize(10, 12) << QSize(10, 12);
+    QTest::newRow("larger than the box")
+        << QByteArray("PNG") << kName << QSize(200, 300) << QSize(73, 97);
+    QTest::newRow("wider than the box")
+        << QByteArray("BMP") << kName << QSize(200, 50) << QSize(73, 50);
+    QTest::newRow("larger than the arrow's box")
+        << QByteArray("PNG") << QStringLiteral("2.dat") << QSize(200, 300) << QSize(73, 65);
 }
 
+// A picture larger than its box keeps only the part the box shows: its top-left corner.
 void PictureLoaderTest::fileInTheDirectoryIsUsedAtItsOwnSize() {
     QFETCH(QByteArray, format);
+    QFETCH(QString, name);
     QFETCH(QSize, size);
+    QFETCH(QSize, kept);
     QTemporaryDir dir;
-    const QImage picture = solid(size.width(), size.height(), QColor(200, 10, 30));
-    QVERIFY(writeFile(dir.filePath(kName), encoded(picture, format.constData())));
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y % 256, 30));
+    QVERIFY(writeFile(dir.filePath(name), encoded(picture, format.constData())));
     PictureLoader loader({dir.path()});
-    const QPixmap pixmap = loader.picture(kName);
-    QCOMPARE(pixmap.size(), size);
-    QCOMPARE(rgb(pixmap.toImage()), picture);
+    const QPixmap pixmap = loader.picture(name, 1.0);
+    QCOMPARE(pixmap.size(), kept);
+    QCOMPARE(rgb(pixmap.toImage()), picture.copy(QRect(QPoint(), kept)));
+}
+
+void PictureLoaderTest::svgReachesNoFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("the picture") << kName << 1.0;
+    QTest::newRow("its companion") << kCompanion << 2.0;
+}
+
+// An SVG's reader opens the files the SVG names, and a FIFO there blocks it for ever; an SVG is
+// refused before any reader sees it. Qt's SVG reader is installed on this machine (see
+// scripts/deps.sh), so without the refusal this test hangs, and the watchdog fails it.
+void PictureLoaderTest::svgReachesNoFile() {
+    QFETCH(QString, file);
+    QFETCH(qreal, ratio);
+    QVERIFY2(QImageReader::supportedImageFormats().contains("svg"), "Qt's SVG reader is missing");
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("x.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString svg = QStringLiteral(
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"73\" "
+                            "height=\"97\"><image xlink:href=\"%1\" width=\"73\" "
+                            "height=\"97\"/></svg>")
+                            .arg(fifo);
+    QVERIFY(writeFile(dir.filePath(file), svg.toUtf8()));
+
+    PictureLoader loader({dir.path()});
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
+                                            QRegularExpression::escape(dir.filePath(file)) +
+                                            "\": .*only PNG, BMP, GIF and JPEG files are\\)$"));
+    Watchdog watchdog(std::chrono::seconds(60), "the loader hangs on an SVG naming a FIFO");
+    QImage expected = rgb(QImage(QStringLiteral(":/") + file));
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(rgb(loader.picture(kName, ratio).toImage()), expected);
+}
+
+// With a picture of 2047 x 2047 for every name, at both densities, the loader keeps 38 boxes'
+// worth at each density (about 5 MB), not 38 x 16 MB.
+void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
+    QTemporaryDir dir;
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    QImage picture = solid(2047, 2047, QColor(10, 90, 200));
+    picture.setPixel(3, 3, qRgb(255, 255, 0));
+    QVERIFY(writeFile(huge, encoded(picture, "PNG")));
+    QStringList names{QStringLiteral("1.dat"), QStringLiteral("2.dat")};
+    for (int n = 0; n <= 32; ++n)
+        names << QStringLiteral("C %1.dat").arg(n);
+    for (int n = 34; n <= 36; ++n)
+        names << QStringLiteral("B %1.dat").arg(n);
+    for (const QString& name : names) {
+        QVERIFY(QFile::link(huge, dir.filePath(name)));
+        QVERIFY(QFile::link(huge, dir.filePath(PictureLoader::companionName(name))));
+    }
+
+    PictureLoader loader({dir.path()});
+    qint64 bound = 0;
+    for (const QString& name : names) {
+        const QSize box = PictureLoader::boxSize(name);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap pixmap = loader.picture(name, ratio);
+            QCOMPARE(pixmap.size(), box * ratio);
+            QCOMPARE(pixmap.toImage().pixel(3, 3), qRgb(255, 255, 0));
+            bound += qint64(box.width()) * box.height() * ratio * ratio * 4;
+        }
+    }
+    QCOMPARE(bound, 38 * 5 * 4 * 73 * 97 - 2 * 5 * 4 * 73 * (97 - 65));
+    QCOMPARE(loader.cachedBytes(), bound);
 }
 
 void PictureLoaderTest::laterDirectoryFillsAGap() {

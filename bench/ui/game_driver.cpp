@@ -1,0 +1,238 @@
+// Plays whole games through Tarvel's real windows from inside the program, and prints the time
+// to the table and the heap and resident memory after each game.
+//
+// A Qt generic plugin, so the program measured is the unchanged binary of any build:
+//   QT_PLUGIN_PATH=<build>/bench/ui QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>] tarvel
+// It types a name into the welcome dialog, then plays as a random player: a card from the hand,
+// End Trick half the time it is offered, Draw Cards when asked, "&Ok" on the game-over dialog,
+// then Game, New Game. The two-second pause before the game-over dialog is cut to nothing, so
+// a game takes milliseconds. One action per turn of the event loop, as a player's clicks come.
+// Lines on standard output:
+//   table <ms> rss <kB> peak <kB>         the table window is shown, <ms> after the plugin loaded
+//   game <n> heap <bytes> rss <kB> anon <kB> peak <kB>
+// after game n: the heap in use (malloc's own count), resident and anonymous resident memory,
+// and the peak resident memory so far. Given a warm-up, after that game and after the last one
+// the driver leaves the program idle for 31 s, as a player's game leaves it idle for longer
+// than that, so that Qt's own timed clean-ups (its pixmap cache drops unused keys every 30 s)
+// run, and then prints
+//   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB>
+// After the last game the table is closed and the program ends as after Game, Exit.
+#include <malloc.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+const QString kPlayerName = QStringLiteral("Bench");
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "tarvel-games: %s\n", what);
+    std::fflush(stderr);
+    // quit() does nothing while a modal dialog runs its own loop.
+    std::_Exit(3);
+}
+
+void sendKey(QWidget* to, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QApplication::sendEvent(to, &release);
+}
+
+void click(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+long statusKb(const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+QMainWindow* shownTable() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        if (main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed())
+            return main;
+    }
+    return nullptr;
+}
+
+class GameDriver : public QObject {
+  public:
+    GameDriver(int games, int warmUp) : m_games(games), m_warmUp(warmUp) {
+        m_clock.start();
+        connect(&m_turn, &QTimer::timeout, this, &GameDriver::step);
+        m_turn.start(0);
+    }
+
+  private:
+    void step() {
+        if (!m_table) {
+            if (!m_answered)
+                answerWelcome();
+            else
+                findTable();
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            endGame(modal);
+            return;
+        }
+        auto* drawCards = m_table->findChild<QPushButton*>(QStringLiteral("Command2"));
+        auto* endTrick = m_table->findChild<QPushButton*>(QStringLiteral("Command1"));
+        if (!drawCards || !endTrick)
+            fail("the table has no End Trick or Draw Cards button");
+        if (drawCards->isVisible()) {
+            click(drawCards);
+            return;
+        }
+        QList<QWidget*> cards;
+        for (int box = 5; box <= 8; ++box) {
+            auto* slot = m_table->findChild<QWidget*>(QStringLiteral("Picture%1").arg(box));
+            if (slot && !slot->accessibleName().startsWith(QLatin1String("Empty")))
+                cards << slot;
+        }
+        if (endTrick->isVisible() && (cards.isEmpty() || m_random() % 2 == 0))
+            click(endTrick);
+        else if (!cards.isEmpty())
+            click(cards.at(static_cast<qsizetype>(m_random() % cards.size())));
+        // Otherwise the pause before the game-over dialog is running.
+    }
+
+    void answerWelcome() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (!edit)
+            fail("the welcome dialog has no text box");
+        // Qt's key codes for letters are their upper-case Latin-1 codes.
+        for (QChar c : kPlayerName)
+            sendKey(edit, c.toUpper().unicode(), c);
+        sendKey(edit, Qt::Key_Return, QStringLiteral("\r"));
+        m_answered = true;
+    }
+
+    void findTable() {
+        if (QApplication::activeModalWidget() || !(m_table = shownTable()))
+            return;
+        std::printf("table %.1f rss %ld peak %ld\n", double(m_clock.nsecsElapsed()) / 1e6,
+                    statusKb("VmRSS"), statusKb("VmHWM"));
+        std::fflush(stdout);
+        auto* pause = m_table->findChild<QTimer*>(QStringLiteral("PauseTimer"));
+        if (!pause)
+            fail("the table has no PauseTimer");
+        pause->setInterval(0);
+    }
+
+    void endGame(QWidget* modal) {
+        QPushButton* ok = nullptr;
+        for (auto* button : modal->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("&Ok"))
+                ok = button;
+        }
+        if (!ok)
+            fail("a modal window other than the game-over dialog is up");
+        click(ok);
+        ++m_played;
+        report("game");
+        if (m_played != m_warmUp && m_played != m_games) {
+            newGame();
+            return;
+        }
+        m_turn.stop();
+        if (m_warmUp == 0) {
+            m_table->close();
+            return;
+        }
+        QTimer::singleShot(kSettleMs, this, [this] {
+            report("settled");
+            if (m_played >= m_games) {
+                m_table->close();
+                return;
+            }
+            m_turn.start(0);
+            newGame();
+        });
+    }
+
+    void report(const char* what) {
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("%s %d heap %zu rss %ld anon %ld peak %ld\n", what, m_played,
+                    heap.uordblks + heap.hblkhd, statusKb("VmRSS"), statusKb("RssAnon"),
+                    statusKb("VmHWM"));
+        std::fflush(stdout);
+    }
+
+    void newGame() {
+        auto* action = m_table->findChild<QAction*>(QStringLiteral("NewGame"));
+        if (!action)
+            fail("the Game menu has no New Game");
+        action->trigger();
+    }
+
+    static constexpr int kSettleMs = 31000;
+    const int m_games;
+    const int m_warmUp;
+    QTimer m_turn;
+    QElapsedTimer m_clock;
+    QMainWindow* m_table = nullptr;
+    bool m_answered = false;
+    int m_played = 0;
+    std::mt19937 m_random{2026};
+};
+
+}  // namespace
+
+class GameDriverPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "game_driver.json")
+
+  public:
+    QObject* create(const QString& key, const QString& games) override {
+        if (key.compare(QLatin1String("tarvelgames"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        const QStringList numbers = games.split(QLatin1Char(':'));
+        bool number = false;
+        const int count = numbers.value(0).toInt(&number);
+        bool warmNumber = numbers.size() == 1;
+        const int warmUp = warmNumber ? 0 : numbers.value(1).toInt(&warmNumber);
+        if (!number || !warmNumber || count < 1 || numbers.size() > 2 || warmUp >= count)
+            fail(
+                "give the number of games and the warm-up "
+                "(QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>])");
+        return new GameDriver(count, warmUp);
+    }
+};
+
+#include "game_driver.moc"

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Measures how long Tarvel takes, and how much memory, to reach the table and to finish one
+game from theme folders made as an attacker would make them.
+
+The themes, each made here at the size of the 4 MiB file cap:
+- inflate: a 73 x 97 RGBA PNG whose one image data chunk holds 4 MiB of compressed zeros
+  (about 4 GiB inflated), for all 38 names;
+- scans: a progressive 2000 x 2000 grey JPEG whose first scans are followed by tiny AC scans
+  up to the cap (about 300,000), as "C 0.dat", which every game shows;
+- svg-fifo: an SVG as "C 0.dat" whose image names a FIFO beside it;
+- svg-png: an SVG as "C 0.dat" whose image names the inflate theme's PNG in another folder;
+- large: one PNG of 2047 x 2047 pixels (about 25 KB) for all 38 names;
+- none: an empty folder, so the built-in pictures, for reference.
+Each program runs on the offscreen platform with the game driver of --build loaded (see
+game_driver.cpp), from each theme folder in turn, and plays one game. Printed: the time from
+start to the table and to the end of the game, and the peak resident memory (VmHWM) by each.
+A run that has not finished after --timeout seconds is stopped and shown as such.
+
+Usage: hostile_themes.py --build BUILD_DIR [--program TARVEL ...] [--timeout S]
+       [--themes NAME ...]
+"""
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_growth  # noqa: E402  (the driver's runner)
+
+PICTURES = ([f"C {n}.dat" for n in range(33)] + [f"B {n}.dat" for n in range(34, 37)]
+            + ["1.dat", "2.dat"])
+CAP = 4 * 1024 * 1024
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(width, height, image_data, colour=6):
+    header = struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", image_data)
+            + chunk(b"IEND", b""))
+
+
+def inflate_bomb():
+    """The first 4 MiB - 200 bytes of zlib level 9 over 260 x 16 MiB of zeros."""
+    compressor = zlib.compressobj(9)
+    zeros = bytes(16 << 20)
+    data = b"".join(compressor.compress(zeros) for _ in range(260)) + compressor.flush()
+    return png(73, 97, data[:CAP - 200])
+
+
+def large_png():
+    rows = b"".join(b"\0" + bytes([10, 90, 200]) * 2047 for _ in range(2047))
+    return png(2047, 2047, zlib.compress(rows, 9), colour=2)
+
+
+def many_scans(work):
+    """A progressive grey JPEG from ImageMagick, then AC scans of one end-of-band run each
+    (Ss 1, Se 63) until the file reaches the cap."""
+    convert = shutil.which("convert-im6.q16") or shutil.which("convert")
+    if not convert:
+        sys.exit("hostile_themes: ImageMagick is needed for the JPEG (Debian: imagemagick)")
+    base = os.path.join(work, "base.jpg")
+    subprocess.run([convert, "-size", "2000x2000", "gradient:", "-colorspace", "Gray",
+                    "-interlace", "JPEG", "-quality", "50", base], check=True)
+    with open(base, "rb") as source:
+        jpeg = source.read()
+    frame = jpeg.index(b"\xff\xc2")
+    component = jpeg[frame + 10]
+    # AC table 1 with one code, "0", for EOB14: a run of 2^14 + 14 more bits of blocks.
+    table = b"\xff\xc4" + struct.pack(">H", 20) + b"\x11" + b"\x01" + bytes(15) + b"\xe0"
+    # 62,500 blocks: runs of 32,767 and 29,733, as two 15-bit codes, padded with ones.
+    bits = "0" + format(32767 - 16384, "014b") + "0" + format(29733 - 16384, "014b")
+    bits += "1" * (-len(bits) % 8)
+    entropy = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+    entropy = entropy.replace(b"\xff", b"\xff\x00")
+    scan = b"\xff\xda" + struct.pack(">HBBBBBB", 8, 1, component, 0x01, 1, 63, 0) + entropy
+    count = (CAP - len(jpeg) - len(table)) // len(scan)
+    return jpeg[:-2] + table + scan * count + jpeg[-2:], count
+
+
+def svg(target):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
+            f' width="73" height="97"><image xlink:href="{target}" width="73" height="97"/>'
+            f'</svg>').encode()
+
+
+def make_themes(work, wanted):
+    themes = {}
+
+    def folder(name):
+        path = os.path.join(work, name)
+        os.mkdir(path)
+        return path
+
+    def all_names(path, data):
+        shared = os.path.join(path, "picture")
+        with open(shared, "wb") as out:
+            out.write(data)
+        for name in PICTURES:
+            os.symlink("picture", os.path.join(path, name))
+
+    bomb = inflate_bomb() if {"inflate", "svg-png"} & wanted else None
+    if "inflate" in wanted:
+        themes["inflate"] = folder("inflate")
+        all_names(themes["inflate"], bomb)
+    if "scans" in wanted:
+        themes["scans"] = folder("scans")
+        data, count = many_scans(work)
+        print(f"scans: {count} extra scans, {len(data)} bytes")
+        with open(os.path.join(themes["scans"], "C 0.dat"), "wb") as out:
+            out.write(data)
+    if "svg-fifo" in wanted:
+        themes["svg-fifo"] = folder("svg-fifo")
+        os.mkfifo(os.path.join(themes["svg-fifo"], "x.fifo"))
+        with open(os.path.join(themes["svg-fifo"], "C 0.dat"), "wb") as out:
+            out.write(svg("x.fifo"))
+    if "svg-png" in wanted:
+        themes["svg-png"] = folder("svg-png")
+        elsewhere = os.path.join(folder("elsewhere"), "bomb.png")
+        with open(elsewhere, "wb") as out:
+            out.write(bomb)
+        with open(os.path.join(themes["svg-png"], "C 0.dat"), "wb") as out:
+            out.write(svg(elsewhere))
+    if "large" in wanted:
+        themes["large"] = folder("large")
+        all_names(themes["large"], large_png())
+    if "none" in wanted:
+        themes["none"] = folder("none")
+    return themes
+
+
+def measure(program, plugins, theme, timeout):
+    lines, ended = game_growth.run_games(program, plugins, theme, 1, timeout=timeout)
+    table = next(((t, w) for t, w in lines if w[0] == "table"), None)
+    game = next(((t, game_growth.figures(w)) for t, w in lines if w[0] == "game"), None)
+    cell = []
+    if table:
+        cell.append(f"{table[0]:8.2f} s {int(table[1][5]) / 1024:7.1f} MB")
+    else:
+        cell.append(f"{'none in ' + str(timeout) + ' s':>19}")
+    if game:
+        cell.append(f"{game[0]:8.2f} s {game[1]['peak'] / 1024:7.1f} MB")
+    else:
+        cell.append(f"{'stopped' if not ended else 'none':>19}")
+    return "  ".join(cell)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", required=True, help="the CMake build with the game driver")
+    parser.add_argument("--program", action="append",
+                        help="a program to measure, again for each (default: the build's own)")
+    parser.add_argument("--timeout", type=float, default=120)
+    parser.add_argument("--themes", nargs="+",
+                        default=["none", "inflate", "scans", "svg-fifo", "svg-png", "large"])
+    args = parser.parse_args()
+    plugins = game_growth.driver_path(args.build)
+    programs = args.program or [os.path.join(os.path.abspath(args.build), "ui", "tarvel")]
+    with tempfile.TemporaryDirectory(prefix="tarvel-hostile-") as work:
+        themes = make_themes(work, set(args.themes))
+        print(f"{'theme':<9} {'program':<40} {'start→table, peak':>19}  "
+              f"{'start→game over, peak':>19}")
+        for name in args.themes:
+            for program in programs:
+                print(f"{name:<9} {program[-40:]:<40} "
+                      f"{measure(program, plugins, themes[name], args.timeout)}", flush=True)
+
+
+if __name__ == "__main__":
+    main()

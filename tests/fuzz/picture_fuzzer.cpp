@@ -1,0 +1,67 @@
+// libFuzzer target for the picture check and decoding, the one input that comes from outside:
+// any bytes are checked and decoded without a crash, a hang or undefined behaviour, the check's
+// work stays within its bounds, and what is kept fits the box.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageLogContext>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "image_guard.h"
+
+namespace {
+
+// Decoders warn about damaged data all the time; that is noise here, but a fatal message still
+// ends the run.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+void expect(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "picture fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(quietMessages);
+    // The GIF and JPEG decoders are plugins, found as the program finds them.
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const tarvel::PictureCheck check = tarvel::checkPicture(bytes);
+    expect(check.problem.isEmpty() != check.data.isEmpty(),
+           "a refusal that passes data on, or an acceptance that passes none");
+    expect(check.data.size() <= bytes.size() + 1, "the check made the file larger");
+    expect(check.inflated <= check.needed + tarvel::kPngInflateMargin + 16384,
+           "the PNG check inflated past its bound");
+    expect(check.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
+    expect(check.frames <= 1, "more than one GIF picture passed on");
+
+    // A card's box at double density.
+    const QSize box(146, 194);
+    QString problem;
+    const QImage image = tarvel::decodePicture(bytes, box, &problem);
+    expect(image.isNull() != problem.isEmpty(), "an image and a problem, or neither");
+    expect(image.width() <= box.width() && image.height() <= box.height(),
+           "the picture kept is larger than its box");
+    return 0;
+}
