@@ -2,9 +2,7 @@
 // any bytes are checked and decoded without a crash, a hang or undefined behaviour, the check's
 // work stays within its bounds, and what is kept fits the box.
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
-#include <QMessageLogContext>
 #include <QString>
 
 #include <cstddef>
@@ -16,15 +14,6 @@
 
 namespace {
 
-// Decoders warn about damaged data all the time; that is noise here, but a fatal message still
-// ends the run.
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
-
 void expect(bool holds, const char* what) {
     if (!holds) {
         std::fprintf(stderr, "picture fuzzer: %s\n", what);
@@ -33,16 +22,6 @@ void expect(bool holds, const char* what) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(quietMessages);
-    // The GIF and JPEG decoders are plugins, found as the program finds them.
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =

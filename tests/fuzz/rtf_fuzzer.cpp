@@ -1,8 +1,6 @@
 // libFuzzer target for the RTF reader: any bytes read and lay out without a crash, a hang or
 // undefined behaviour, and never make more text than they hold.
 #include <QByteArray>
-#include <QGuiApplication>
-#include <QMessageLogContext>
 #include <QString>
 #include <QTextDocument>
 
@@ -12,29 +10,6 @@
 #include <cstdlib>
 
 #include "rtf_reader.h"
-
-namespace {
-
-// Fonts named by random input make Qt warn about missing OpenType support and the like; that is
-// noise here, but a fatal message still ends the run.
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(quietMessages);
-    // QTextDocument needs fonts, and fonts need a QGuiApplication for the whole run.
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray rtf =
