@@ -38,6 +38,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "in_process_input.h"
+
 namespace {
 
 const QString kPlayerName = QStringLiteral("Bench");
@@ -47,13 +49,6 @@ const QString kPlayerName = QStringLiteral("Bench");
     std::fflush(stderr);
     // quit() does nothing while a modal dialog runs its own loop.
     std::_Exit(3);
-}
-
-void sendKey(QWidget* to, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &press);
-    QApplication::sendEvent(to, &release);
 }
 
 void click(QWidget* widget) {
@@ -76,15 +71,6 @@ long statusKb(const QByteArray& field) {
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-QMainWindow* shownTable() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<QMainWindow*>(w);
-        if (main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed())
-            return main;
-    }
-    return nullptr;
 }
 
 class GameDriver : public QObject {
@@ -136,15 +122,12 @@ class GameDriver : public QObject {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (!edit)
             fail("the welcome dialog has no text box");
-        // Qt's key codes for letters are their upper-case Latin-1 codes.
-        for (QChar c : kPlayerName)
-            sendKey(edit, c.toUpper().unicode(), c);
-        sendKey(edit, Qt::Key_Return, QStringLiteral("\r"));
+        tarvel::driver::typeAndEnter(edit, kPlayerName);
         m_answered = true;
     }
 
     void findTable() {
-        if (QApplication::activeModalWidget() || !(m_table = shownTable()))
+        if (QApplication::activeModalWidget() || !(m_table = tarvel::driver::shownMainWindow()))
             return;
         std::printf("table %.1f rss %ld peak %ld\n", double(m_clock.nsecsElapsed()) / 1e6,
                     statusKb("VmRSS"), statusKb("VmHWM"));

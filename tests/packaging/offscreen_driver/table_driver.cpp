@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "in_process_input.h"
+
 namespace {
 
 constexpr int pollMs = 50;
@@ -29,22 +31,6 @@ const QString playerName = QStringLiteral("Deb Tester");
     std::fflush(stderr);
     // quit() does nothing while a modal dialog runs its own loop, so end the process directly.
     std::_Exit(3);
-}
-
-void sendKey(QWidget* to, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &press);
-    QApplication::sendEvent(to, &release);
-}
-
-QMainWindow* shownMainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<QMainWindow*>(w);
-        if (main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed())
-            return main;
-    }
-    return nullptr;
 }
 
 class TableDriver : public QObject {
@@ -75,17 +61,14 @@ class TableDriver : public QObject {
             fail("the welcome dialog has no text box");
         if (QApplication::focusWidget() != edit)
             fail("the welcome dialog's text box does not have the focus");
-        // Qt's key codes for letters and the space bar are their upper-case Latin-1 codes.
-        for (QChar c : playerName)
-            sendKey(edit, c.toUpper().unicode(), c);
-        sendKey(edit, Qt::Key_Return, QStringLiteral("\r"));
+        tarvel::driver::typeAndEnter(edit, playerName);
         m_answered = true;
     }
 
     void saveTable() {
         if (QApplication::activeModalWidget())
             return;
-        QMainWindow* main = shownMainWindow();
+        QMainWindow* main = tarvel::driver::shownMainWindow();
         if (!main)
             return;
         // Let the first paint happen before grabbing.
