@@ -73,6 +73,8 @@ class Session:
         self.size = (width, height)
         self.started = []  # (name, Popen), in start order
         self.env = dict(os.environ)
+        self.output = (0, 0, width, height)  # where the programs' windows show on the X screen
+        self.program_env = {}  # what the desktop gives the programs started on it
 
     def __enter__(self):
         try:
@@ -88,6 +90,9 @@ class Session:
     def __exit__(self, *exc):
         self.stop()
         return False
+
+    def prepare_input(self, xdo):
+        """Called with an xdotool runner before the program starts; openbox needs nothing."""
 
     def start_program(self, name, argv, cwd, extra_env=None):
         env = dict(self.env)
