@@ -5,7 +5,7 @@ tarvel_build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 f
 tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev file imagemagick libxcb1-dev pkg-config qt6ct
-    weston qt6-wayland)
+    weston qt6-wayland mutter xwayland kwin-wayland kwin-style-breeze)
 
 install_packages() {
     local wanted=("${tarvel_build_packages[@]}")

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 namespace tarvel {
 
 namespace {
+
+// The fixed size of a window that is being maximised, kept while it is let go.
+constexpr const char* kFixedSize = "tarvelFixedSize";
 
 // The layout's windows without a close box (the welcome and game-over dialogs) end by their
 // own buttons; a compositor that draws a close box on them anyway, or a close command, is not
@@ -72,16 +76,37 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Qt's own title bar under Wayland offers maximise on every window. For a window of fixed size
-// the compositor's maximised configuration cannot be met, and weston then drops the program;
-// asking at once to leave the state makes the last configuration the one that fits.
+// Qt's own title bar under Wayland offers maximise on every window, and asks for the state before
+// the compositor answers. A window of fixed size cannot meet the maximised configuration that
+// comes back, and weston then drops the program. So the size is let go until that
+// configuration has been met, and the window then asks to leave the state and takes its size
+// back.
 void ModalGuard::keepSize(Qt::WindowState state) {
     auto* window = qobject_cast<QWindow*>(sender());
-    if (!window || window->minimumSize() != window->maximumSize())
+    if (!window || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
+        window->minimumSize() != window->maximumSize() || window->property(kFixedSize).isValid())
         return;
-    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+    window->setProperty(kFixedSize, window->minimumSize());
+    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    connect(window, &QWindow::widthChanged, this, &ModalGuard::restoreSize);
+    connect(window, &QWindow::heightChanged, this, &ModalGuard::restoreSize);
+}
+
+void ModalGuard::restoreSize() {
+    auto* window = qobject_cast<QWindow*>(sender());
+    if (!window)
+        return;
+    disconnect(window, &QWindow::widthChanged, this, &ModalGuard::restoreSize);
+    disconnect(window, &QWindow::heightChanged, this, &ModalGuard::restoreSize);
+    // From the event loop: the compositor's configuration is acknowledged by then.
+    QTimer::singleShot(0, window, [window] {
+        const QSize size = window->property(kFixedSize).toSize();
+        window->setProperty(kFixedSize, QVariant());
         window->setWindowStates(window->windowStates() &
                                 ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        window->setMaximumSize(size);
+        window->resize(size);
+    });
 }
 
 void installModalGuard() {

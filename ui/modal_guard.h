@@ -24,6 +24,7 @@ class ModalGuard : public QObject {
 
   private:
     void keepSize(Qt::WindowState state);
+    void restoreSize();
 
     QObject* m_closeFilter;
 };

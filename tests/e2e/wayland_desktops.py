@@ -87,6 +87,16 @@ class WaylandDesktop(x_session.Session):
             time.sleep(0.05)
         raise RuntimeError(f"{self.name} never logged {pattern!r}")
 
+    # Where the title bar's close and maximise boxes are, as offsets from the top right corner
+    # of a window's inside to their middles: drawn by the compositor for X11 windows (none at
+    # all on mutter's for a window without them), and by Qt for Wayland windows where the
+    # compositor draws no frames (weston, mutter).
+    X11_BUTTONS = {}
+    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16)}
+
+    def title_buttons(self, native):
+        return self.QT_BUTTONS if native else self.X11_BUTTONS
+
     def prepare_input(self, xdo):
         """A compositor follows the X pointer only once it has entered its window, and the
         pointer starts in the middle of the X screen, inside it: take it out and back in. The
@@ -123,6 +133,7 @@ class Weston(WaylandDesktop):
     name = "weston"
     window_title = "Weston Compositor"
     tools = ["weston"]
+    X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
 
     def _start_compositor(self):
         config = os.path.join(self.runtime, "weston.ini")
@@ -157,6 +168,8 @@ class Kwin(WaylandDesktop):
     name = "kwin"
     window_title = "KDE Wayland Compositor"
     tools = ["kwin_wayland"]
+    # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
+    QT_BUTTONS = {"close": (-19, -19)}
 
     def _start_compositor(self):
         binary = os.path.join(self.runtime, "kwin_wayland")

@@ -67,8 +67,10 @@ def play(args, desktop, seed, scratch):
     try:
         with desktop(args.out, runtime) as session:
             groups = [proc.pid for _, proc in session.started]
+            # Tarvel goes through Xwayland unless told otherwise, except on KDE.
+            native = args.platform == "wayland" or (not args.platform and desktop.name == "kwin")
             player = Player(session, os.path.abspath(args.program), args.pictures, seed,
-                            extra_env)
+                            extra_env, native)
             groups.append(player.proc.pid)
             try:
                 play_whole_game(player)

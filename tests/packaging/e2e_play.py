@@ -21,6 +21,7 @@ from x11_screen import Screen  # noqa: E402
 
 ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
 PLAYER_NAME = "Ada Tester"
+MENU_BAR_HEIGHT = 18
 GAME_DEADLINE_S = 150
 REACTION_S = 6
 DOUBLE_CLICK_GAP_S = 0.5  # keep two clicks on one spot from counting as a double click
@@ -94,6 +95,10 @@ def play_whole_game(player):
     Game, Exit, which ends the program with status 0."""
     player.answer_welcome()
     player.first_view("first-view")
+    x, y = player.origin
+    player.press_title_buttons("table", (x + tt.CLIENT_WIDTH, y - MENU_BAR_HEIGHT),
+                               lambda: player.find_table(player.grab_area()))
+    player.wait_for_table()
     player.play_game()
     player.game_over()
     player.menu("g", "n")
@@ -114,8 +119,9 @@ class Player:
     are found by their pixels and dialogs over the accessibility bus, the same way on X11 and on
     Wayland, where a client knows nothing of where its windows are."""
 
-    def __init__(self, session, program, cwd, seed, extra_env=None):
+    def __init__(self, session, program, cwd, seed, extra_env=None, native=False):
         self.session = session
+        self.native = native  # on Wayland itself, not through Xwayland
         self.env = dict(session.env, **session.program_env)
         self.out = session.log_dir
         self.area = session.output
@@ -155,6 +161,19 @@ class Player:
 
     def save_screen(self, name):
         self.grab_area().save_png(os.path.join(self.out, name))
+
+    def press_title_buttons(self, what, corner, still_there):
+        """Clicks the close and maximise boxes that the desktop draws in the title bar of a
+        window without them in its layout (offsets from the window's top right corner, in
+        session.title_buttons); the program must go on, the window in view."""
+        for button, (dx, dy) in self.session.title_buttons(self.native).items():
+            if button == "close" and what == "table":
+                continue  # the table's own close box ends the program, as it should
+            self.click(corner[0] + dx, corner[1] + dy)
+            time.sleep(1)
+            self.alive()
+            check(still_there(), f"the {what} is gone after a click on its {button} box")
+            print(f"{what}: a click on its {button} box leaves it in view")
 
     # The table ---------------------------------------------------------------------------------
     def find_table(self, picture):
@@ -226,9 +245,12 @@ class Player:
                 break
             check(time.monotonic() < deadline, "no welcome dialog on the screen")
             time.sleep(0.1)
-        self.welcome_box = (self.area[0] + box[0], self.area[1] + box[1], box[2], box[3])
         self.save_screen("welcome.png")
-        self.click(self.welcome_box[0] + box[2] // 2, self.welcome_box[1] + box[3] // 2)
+        # The dialog's top right corner, from the name box's place in it.
+        corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
+        self.press_title_buttons("welcome dialog", corner, lambda: find_name_box(self.grab_area()))
+        box = find_name_box(self.grab_area())
+        self.click(self.area[0] + box[0] + box[2] // 2, self.area[1] + box[1] + box[3] // 2)
         self.xdo("type", "--delay", "40", PLAYER_NAME)
         self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
@@ -281,7 +303,7 @@ class Player:
         print(f"game-over dialog read over AT-SPI: {texts}")
         check_game_over_texts(texts)
         after = self.grab_area()
-        box = find_white_window(after, 402)
+        box = find_window(after, 402, (255, 255, 255))
         check(box is not None and box[2:] == (402, 250),
               f"the game-over dialog on the screen is {box}, not 402 x 250")
         dialog = after.crop(*box)
@@ -290,7 +312,11 @@ class Player:
               "the game-over dialog's background is the table's green")
         covered = (self.area[0] + box[0] - self.origin[0], self.area[1] + box[1] - self.origin[1],
                    *box[2:])
-        self.check_final_table(covered)
+        # A compositor may show the dialog a moment before the table's last paint.
+        deadline = time.monotonic() + REACTION_S
+        while (problems := self.final_table_problems(covered)) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(not problems, "final table: " + "; ".join(problems))
         print(f"game-over dialog at {box[:2]}, 402 x 250, in its colours")
         self.click_bare_table(covered)
         time.sleep(0.5)
@@ -303,7 +329,7 @@ class Player:
             time.sleep(0.1)
         print("after a click on the table, Enter closed the game-over dialog")
 
-    def check_final_table(self, covered):
+    def final_table_problems(self, covered):
         table = self.grab_table()
         problems = []
 
@@ -328,7 +354,7 @@ class Player:
         lead = green_share(tt.TRICK_BOXES[0])
         if lead is not None and lead > 0.5:
             problems.append("the last trick's lead card should stay on the table")
-        check(not problems, "final table: " + "; ".join(problems))
+        return problems
 
     def window_open(self, name):
         return name in window_names(self.env)
@@ -353,10 +379,14 @@ class Player:
               "the table is gone after Alt+F4 on it under the About box")
         closed = not self.window_open("About")
         if not closed:
-            self.xdo("key", "alt+F4")
+            # The About box's close box, where the desktop has no Alt+F4 (weston).
+            box = find_window(self.grab_area(), 248, (0, 0, 0))
+            check(box is not None, "the About box is not in view")
+            dx, dy = self.session.title_buttons(self.native)["close"]
+            self.click(self.area[0] + box[0] + box[2] + dx, self.area[1] + box[1] + dy)
             deadline = time.monotonic() + REACTION_S
             while self.window_open("About"):
-                check(time.monotonic() < deadline, "Alt+F4 does not close the About box")
+                check(time.monotonic() < deadline, "the About box's close box does not close it")
                 time.sleep(0.1)
         print("Alt+F4 after a click on the table under the About box: the program and the table "
               f"stay{'; the About box took it' if closed else ''}")
@@ -368,6 +398,9 @@ class Player:
         failed to drop."""
         # The menus drop down over the table's top left corner, which is bare green otherwise.
         corner = (12, 1, 8, 5) if menu_letter == "g" else (60, 1, 8, 5)
+        # The keyboard is the table's once the player has clicked on it: where a dialog has
+        # just closed, not every desktop gives it back by itself (weston's X11 windows).
+        self.click_bare_table()
         for attempt in range(1, 4):
             self.xdo("key", f"alt+{menu_letter}")
             deadline = time.monotonic() + 2
@@ -404,22 +437,22 @@ def find_name_box(picture):
     return None
 
 
-def find_white_window(picture, width):
-    """The rectangle of a white window `width` pixels wide (the game-over dialog, white from
-    edge to edge along its top row and its left column), or None."""
-    white = b"\xff" * (3 * width)
+def find_window(picture, width, colour):
+    """The rectangle of a window `width` pixels wide whose top row and left column are all of
+    one colour (the game-over dialog's white, the About box's black), or None."""
+    run = bytes(colour) * width
     for y in range(picture.height):
         row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
-        at = row.find(white)
+        at = row.find(run)
         while at != -1 and at % 3:
-            at = row.find(white, at + 1)
+            at = row.find(run, at + 1)
         if at == -1:
             continue
         x = at // 3
-        if x + width < picture.width and picture.pixel(x + width, y) == (255, 255, 255):
+        if x + width < picture.width and picture.pixel(x + width, y) == colour:
             continue  # wider than the window
         height = 0
-        while y + height < picture.height and picture.pixel(x, y + height) == (255, 255, 255):
+        while y + height < picture.height and picture.pixel(x, y + height) == colour:
             height += 1
         return x, y, width, height
     return None
@@ -428,8 +461,12 @@ def find_white_window(picture, width):
 def accessible_tree(env):
     """The program's accessible nodes (see atspi_tree.py), read in a process of its own: a
     reader that stays connected keeps what it read before."""
-    done = subprocess.run(["/usr/bin/python3", ATSPI_TREE], env=env, capture_output=True,
-                          text=True, timeout=60)
+    for attempt in range(3):  # the registry has been seen to miss the program once
+        done = subprocess.run(["/usr/bin/python3", ATSPI_TREE], env=env, capture_output=True,
+                              text=True, timeout=60)
+        if done.returncode == 0:
+            break
+        time.sleep(0.5)
     check(done.returncode == 0, f"reading the accessible tree failed: {done.stderr.strip()}")
     return json.loads(done.stdout)
 

@@ -91,6 +91,11 @@ class Session:
         self.stop()
         return False
 
+    def title_buttons(self, native):
+        """Where openbox draws the close and maximise boxes: offsets from the top right corner
+        of a window's inside to their middles."""
+        return {"close": (-11, -11), "maximise": (-27, -11)}
+
     def prepare_input(self, xdo):
         """Called with an xdotool runner before the program starts; openbox needs nothing."""
 
