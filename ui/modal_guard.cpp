@@ -14,6 +14,8 @@ namespace {
 
 // The fixed size of a window that is being maximised, kept while it is let go.
 constexpr const char* kFixedSize = "tarvelFixedSize";
+// Its size while maximised, which it keeps until the compositor's next configuration.
+constexpr const char* kMaximisedSize = "tarvelMaximisedSize";
 
 // The layout's windows without a close box (the welcome and game-over dialogs) end by their
 // own buttons; a compositor that draws a close box on them anyway, or a close command, is not
@@ -43,6 +45,16 @@ class CloseFilter : public QObject {
         return false;
     }
 };
+
+QWidget* widgetOf(const QWindow* window) {
+    if (!window)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -78,35 +90,49 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
 
 // Qt's own title bar under Wayland offers maximise on every window, and asks for the state before
 // the compositor answers. A window of fixed size cannot meet the maximised configuration that
-// comes back, and weston then drops the program. So the size is let go until that
-// configuration has been met, and the window then asks to leave the state and takes its size
-// back.
+// comes back, and weston then drops the program. So the size is let go until the maximised
+// configuration has been met; the window then asks to leave the state, and takes its size
+// back once the compositor's configuration for that has come.
 void ModalGuard::keepSize(Qt::WindowState state) {
-    auto* window = qobject_cast<QWindow*>(sender());
-    if (!window || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
-        window->minimumSize() != window->maximumSize() || window->property(kFixedSize).isValid())
+    QWidget* widget = widgetOf(qobject_cast<QWindow*>(sender()));
+    if (!widget || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
+        widget->minimumSize() != widget->maximumSize() || widget->property(kFixedSize).isValid())
         return;
-    window->setProperty(kFixedSize, window->minimumSize());
-    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    connect(window, &QWindow::widthChanged, this, &ModalGuard::restoreSize);
-    connect(window, &QWindow::heightChanged, this, &ModalGuard::restoreSize);
+    widget->setProperty(kFixedSize, widget->minimumSize());
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    followSize(widget->windowHandle(), &ModalGuard::leaveState);
 }
 
-void ModalGuard::restoreSize() {
+void ModalGuard::followSize(QWindow* window, void (ModalGuard::*next)()) {
+    disconnect(window, &QWindow::widthChanged, this, nullptr);
+    disconnect(window, &QWindow::heightChanged, this, nullptr);
+    if (next) {
+        connect(window, &QWindow::widthChanged, this, next);
+        connect(window, &QWindow::heightChanged, this, next);
+    }
+}
+
+void ModalGuard::leaveState() {
     auto* window = qobject_cast<QWindow*>(sender());
-    if (!window)
-        return;
-    disconnect(window, &QWindow::widthChanged, this, &ModalGuard::restoreSize);
-    disconnect(window, &QWindow::heightChanged, this, &ModalGuard::restoreSize);
-    // From the event loop: the compositor's configuration is acknowledged by then.
-    QTimer::singleShot(0, window, [window] {
-        const QSize size = window->property(kFixedSize).toSize();
-        window->setProperty(kFixedSize, QVariant());
+    followSize(window, nullptr);
+    // From the event loop, once the maximised configuration is acknowledged. The window's own
+    // state, not the widget's, which would also put back its former geometry at once.
+    QTimer::singleShot(0, window, [this, window] {
+        window->setProperty(kMaximisedSize, window->size());
+        followSize(window, &ModalGuard::takeSizeBack);
         window->setWindowStates(window->windowStates() &
                                 ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        window->setMaximumSize(size);
-        window->resize(size);
     });
+}
+
+void ModalGuard::takeSizeBack() {
+    auto* window = qobject_cast<QWindow*>(sender());
+    QWidget* widget = widgetOf(window);
+    if (!widget || window->size() == window->property(kMaximisedSize).toSize())
+        return;
+    followSize(window, nullptr);
+    widget->setFixedSize(widget->property(kFixedSize).toSize());
+    widget->setProperty(kFixedSize, QVariant());
 }
 
 void installModalGuard() {

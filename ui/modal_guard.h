@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QWidget;
+class QWindow;
 
 namespace tarvel {
 
@@ -24,7 +25,9 @@ class ModalGuard : public QObject {
 
   private:
     void keepSize(Qt::WindowState state);
-    void restoreSize();
+    void followSize(QWindow* window, void (ModalGuard::*next)());
+    void leaveState();
+    void takeSizeBack();
 
     QObject* m_closeFilter;
 };

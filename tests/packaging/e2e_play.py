@@ -310,8 +310,11 @@ class Player:
         check_dialog_colours(dialog, *box[2:])
         check(dialog.share_of((0, 0, *box[2:]), tt.GREEN) < 0.2,
               "the game-over dialog's background is the table's green")
-        covered = (self.area[0] + box[0] - self.origin[0], self.area[1] + box[1] - self.origin[1],
-                   *box[2:])
+        # The dialog and the shadow a compositor may draw around it (mutter's, weston's).
+        shadow = 30
+        covered = (self.area[0] + box[0] - self.origin[0] - shadow,
+                   self.area[1] + box[1] - self.origin[1] - shadow,
+                   box[2] + 2 * shadow, box[3] + 2 * shadow)
         # A compositor may show the dialog a moment before the table's last paint.
         deadline = time.monotonic() + REACTION_S
         while (problems := self.final_table_problems(covered)) and time.monotonic() < deadline:
