@@ -302,8 +302,14 @@ class Player:
         self.save_screen("game-over.png")
         print(f"game-over dialog read over AT-SPI: {texts}")
         check_game_over_texts(texts)
-        after = self.grab_area()
-        box = find_window(after, 402, (255, 255, 255))
+        # Seen under weston: the dialog's first frame 10 pixels taller.
+        deadline = time.monotonic() + REACTION_S
+        while True:
+            after = self.grab_area()
+            box = find_window(after, 402, (255, 255, 255))
+            if (box is not None and box[2:] == (402, 250)) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
         check(box is not None and box[2:] == (402, 250),
               f"the game-over dialog on the screen is {box}, not 402 x 250")
         dialog = after.crop(*box)
