@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -14,6 +15,8 @@ namespace {
 
 // The fixed size of a window that is being maximised, kept while it is let go.
 constexpr const char* kFixedSize = "tarvelFixedSize";
+// The size constraint of its layout, while it is let go.
+constexpr const char* kLayoutConstraint = "tarvelLayoutConstraint";
 // Its size while maximised, which it keeps until the compositor's next configuration.
 constexpr const char* kMaximisedSize = "tarvelMaximisedSize";
 
@@ -99,6 +102,11 @@ void ModalGuard::keepSize(Qt::WindowState state) {
         widget->minimumSize() != widget->maximumSize() || widget->property(kFixedSize).isValid())
         return;
     widget->setProperty(kFixedSize, widget->minimumSize());
+    // A layout that fixes the window's size (the table's) would fix it again at once.
+    if (QLayout* layout = widget->layout()) {
+        widget->setProperty(kLayoutConstraint, int(layout->sizeConstraint()));
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+    }
     widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     followSize(widget->windowHandle(), &ModalGuard::leaveState);
 }
@@ -132,7 +140,11 @@ void ModalGuard::takeSizeBack() {
         return;
     followSize(window, nullptr);
     widget->setFixedSize(widget->property(kFixedSize).toSize());
+    if (QLayout* layout = widget->layout(); layout && widget->property(kLayoutConstraint).isValid())
+        layout->setSizeConstraint(
+            static_cast<QLayout::SizeConstraint>(widget->property(kLayoutConstraint).toInt()));
     widget->setProperty(kFixedSize, QVariant());
+    widget->setProperty(kLayoutConstraint, QVariant());
 }
 
 void installModalGuard() {

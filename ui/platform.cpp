@@ -1,4 +1,4 @@
-// Prefers X11 (Xwayland) to Wayland where xdg-shell cannot give Tarvel's windows their frames.
+// Prefers X11 (Xwayland) to Wayland on GNOME, where xdg-shell leaves Tarvel's windows unframed.
 #include "platform.h"
 
 #include <QByteArray>
@@ -10,11 +10,10 @@ namespace {
 
 bool s_chosen = false;
 
-// kwin frames Wayland windows itself, centres them and keeps modal dialogs on top, and it
-// scales X11 windows up blurred on a doubled screen; there Wayland serves better.
-bool desktopIsKde() {
+// "GNOME", or e.g. "ubuntu:GNOME" and "GNOME-Classic:GNOME".
+bool desktopIsGnome() {
     for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"}) {
-        if (qgetenv(name).toLower().contains("kde"))
+        if (qgetenv(name).toLower().contains("gnome"))
             return true;
     }
     return false;
@@ -22,12 +21,15 @@ bool desktopIsKde() {
 
 }  // namespace
 
-// Under xdg-shell a window cannot be placed and Qt's own title bar offers minimise, maximise
-// and close on every window; through Xwayland the window manager reads the placement and the
-// frame hints. Should the X server not answer, Qt goes on to Wayland by the list's second name.
+// mutter draws no frames for Wayland windows: Qt then draws its own title bar, with minimise,
+// maximise and close on every window, and under xdg-shell no window can be placed. Through
+// Xwayland mutter frames and places the windows as the layout asks, and at a doubled scale
+// an X11 client draws itself sharp through Xft.dpi. Elsewhere (KDE Plasma, weston, sway) the
+// compositor scales X11 windows up blurred, and Wayland serves better. Should the X server not
+// answer, Qt goes on to Wayland by the list's second name.
 void choosePlatform() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("XDG_SESSION_TYPE") != "wayland" || desktopIsKde())
+        qgetenv("XDG_SESSION_TYPE") != "wayland" || !desktopIsGnome())
         return;
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     s_chosen = true;

@@ -4,9 +4,9 @@
 namespace tarvel {
 
 // Call before the QApplication is built. Where the user named no platform (QT_QPA_PLATFORM is
-// unset) and a Wayland session also offers an X server (Xwayland, DISPLAY), asks for X11 first
-// and Wayland after it, unless the desktop is KDE Plasma. The choice is for this process only:
-// call forgetPlatformChoice() once the QApplication exists.
+// unset) and a GNOME session on Wayland also offers an X server (Xwayland, DISPLAY), asks for
+// X11 first and Wayland after it. The choice is for this process only: call
+// forgetPlatformChoice() once the QApplication exists.
 void choosePlatform();
 void forgetPlatformChoice();
 

@@ -1,5 +1,6 @@
 # Wayland compositors run as X clients inside Xvfb, each in a window at the X screen's top left:
-# weston, mutter (GNOME) and kwin_wayland (KDE Plasma), each with its own Xwayland. xdotool's
+# weston, mutter (GNOME) and kwin_wayland (KDE Plasma), each with its own Xwayland, as their
+# desktop sessions run them. xdotool's
 # keys and clicks on that window reach the compositor's seat as a player's would, and its
 # output is read back from the X screen.
 #

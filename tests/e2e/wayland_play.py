@@ -67,8 +67,8 @@ def play(args, desktop, seed, scratch):
     try:
         with desktop(args.out, runtime) as session:
             groups = [proc.pid for _, proc in session.started]
-            # Tarvel goes through Xwayland unless told otherwise, except on KDE.
-            native = args.platform == "wayland" or (not args.platform and desktop.name == "kwin")
+            # Tarvel goes through Xwayland on GNOME unless told otherwise.
+            native = args.platform == "wayland" or (not args.platform and desktop.name != "mutter")
             player = Player(session, os.path.abspath(args.program), args.pictures, seed,
                             extra_env, native)
             groups.append(player.proc.pid)

@@ -447,7 +447,7 @@ def find_name_box(picture):
 
 
 def find_window(picture, width, colour):
-    """The rectangle of a window `width` pixels wide whose top row and left column are all of
+    """The rectangle of a window `width` pixels wide whose top row and side columns are all of
     one colour (the game-over dialog's white, the About box's black), or None."""
     run = bytes(colour) * width
     for y in range(picture.height):
@@ -460,8 +460,10 @@ def find_window(picture, width, colour):
         x = at // 3
         if x + width < picture.width and picture.pixel(x + width, y) == colour:
             continue  # wider than the window
+        # Down both side edges: a card below the window may continue one of them.
         height = 0
-        while y + height < picture.height and picture.pixel(x, y + height) == colour:
+        while y + height < picture.height and picture.pixel(x, y + height) == colour and \
+                picture.pixel(x + width - 1, y + height) == colour:
             height += 1
         return x, y, width, height
     return None

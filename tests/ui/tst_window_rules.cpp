@@ -152,9 +152,11 @@ class TestWindowRules : public QObject {
         QTest::newRow("GNOME on Wayland with Xwayland")
             << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("GNOME")
             << QByteArray("xcb;wayland");
-        QTest::newRow("another Wayland desktop with Xwayland")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("sway")
+        QTest::newRow("Ubuntu's GNOME on Wayland")
+            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("ubuntu:GNOME")
             << QByteArray("xcb;wayland");
+        QTest::newRow("sway with Xwayland")
+            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("sway") << unset;
         QTest::newRow("KDE on Wayland")
             << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("KDE") << unset;
         QTest::newRow("Wayland without Xwayland")
