@@ -214,6 +214,8 @@ class Player:
         return self.screen.grab(*self.origin, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT)
 
     def click_in_table(self, rect):
+        # Looked for afresh: mutter moves a Wayland window it has first shown at the corner.
+        self.origin = self.find_table(self.grab_area()) or self.origin
         x, y = self.origin
         self.click(x + rect[0] + rect[2] // 2, y + rect[1] + rect[3] // 2)
 
