@@ -17,7 +17,11 @@
 #   --x11-display puts it in a window, --xwayland starts Xwayland, and the programs named after
 #   its options start once it is ready, with DISPLAY and WAYLAND_DISPLAY set: one of them
 #   writes the X display's name down. kwin-style-breeze gives it its window frames.
-# - sway refuses to run as root; it is not run here.
+# - sway refuses to run as root. As an unprivileged user (setpriv --reuid=65534 --regid=65534
+#   --clear-groups, with a HOME and an XDG_RUNTIME_DIR of that user's) it runs windowed with
+#   WLR_BACKENDS=x11 WLR_RENDERER=pixman and a config with "xwayland enable"; its "exec" lines
+#   see DISPLAY and WAYLAND_DISPLAY. It is not run here: it would need that user's own bus and
+#   accessibility bus too.
 import glob
 import os
 import re
