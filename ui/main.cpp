@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "chance.h"
 #include "command_line.h"
 #include "fonts.h"
 #include "identity.h"
+#include "modal_guard.h"
+#include "platform.h"
 #include "program_icon.h"
 #include "standard_descriptors.h"
 #include "table_window.h"
@@ -18,22 +21,14 @@
 namespace {
 
 void reportNoDisplay() {
-    const QByteArray display = qgetenv("DISPLAY");
+    const auto shown = [](const char* name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? QByteArray("not set") : "\"" + value + "\"";
+    };
     std::fprintf(stderr,
-                 "Tarvel: cannot connect to a display (DISPLAY is %s); it needs a desktop "
-                 "session to run in.\n",
-                 display.isEmpty() ? "not set" : ("\"" + display + "\"").constData());
-}
-
-// Without a display Qt would abort with a core dump. Where the X11 platform would be used and
-// no display is named, say so at once; anything else that keeps the platform from starting
-// arrives as a fatal message, which is turned into the same one line and a plain exit.
-bool noDisplayNamed() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return false;
-    const bool wayland = platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    return qEnvironmentVariableIsEmpty("DISPLAY") && !wayland;
+                 "Tarvel: cannot connect to a display (DISPLAY is %s, WAYLAND_DISPLAY is %s); it "
+                 "needs a desktop session to run in.\n",
+                 shown("DISPLAY").constData(), shown("WAYLAND_DISPLAY").constData());
 }
 
 struct HeldMessage {
@@ -41,33 +36,63 @@ struct HeldMessage {
     QByteArray category;
     QString text;
 };
-std::vector<HeldMessage> s_held;
+
+// Qt's messages while the platform starts, from whichever thread gives them (the X11 reader
+// and D-Bus threads start inside QApplication's constructor), until released.
+struct MessageHold {
+    std::mutex lock;
+    std::vector<HeldMessage> held;
+    QtMessageHandler previous = nullptr;
+    bool released = false;
+};
+MessageHold s_hold;
+
+// A platform that cannot reach its display says so in a warning before the fatal message.
+bool displayUnreachable(const QString& text) {
+    return text.contains(QLatin1String("connect to display")) ||
+           text.contains(QLatin1String("Failed to create wl_display"));
+}
 
 // Holds Qt's messages while the platform starts, so a failed start prints one line only: the
-// display that could not be reached, or else Qt's own last word on it.
+// display that could not be reached, or else Qt's own last word on it. Without a display Qt
+// would abort with a core dump; the fatal message ends the program plainly instead.
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock held(s_hold.lock);
+    if (s_hold.released) {
+        // A thread that picked this handler up just before it was replaced.
+        held.unlock();
+        s_hold.previous(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
-        const bool display = std::any_of(s_held.begin(), s_held.end(), [](const HeldMessage& m) {
-            return m.text.contains(QLatin1String("connect to display"));
-        });
-        if (display)
+        if (std::any_of(s_hold.held.begin(), s_hold.held.end(),
+                        [](const HeldMessage& m) { return displayUnreachable(m.text); }))
             reportNoDisplay();
         else
             std::fprintf(stderr, "Tarvel: cannot start its windows: %s\n",
-                         qPrintable(s_held.empty() ? text.section(QLatin1Char('\n'), 0, 0)
-                                                   : s_held.back().text));
+                         qPrintable(s_hold.held.empty() ? text.section(QLatin1Char('\n'), 0, 0)
+                                                        : s_hold.held.back().text));
         std::_Exit(EXIT_FAILURE);
     }
-    s_held.push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
+    s_hold.held.push_back(
+        {type, context.category ? QByteArray(context.category) : QByteArray(), text});
 }
 
-void releaseMessages(QtMessageHandler previous) {
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& message : s_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        previous(message.type, context, message.text);
+void holdMessages() {
+    s_hold.previous = qInstallMessageHandler(holdMessage);
+}
+
+void releaseMessages() {
+    {
+        const std::lock_guard held(s_hold.lock);
+        for (const HeldMessage& message : s_hold.held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            s_hold.previous(message.type, context, message.text);
+        }
+        s_hold.held.clear();
+        s_hold.released = true;
     }
-    s_held.clear();
+    qInstallMessageHandler(s_hold.previous);
 }
 
 }  // namespace
@@ -79,13 +104,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
-    if (noDisplayNamed()) {
-        reportNoDisplay();
-        return EXIT_FAILURE;
-    }
-    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    tarvel::choosePlatform();
+    holdMessages();
     QApplication app(argc, argv);
-    releaseMessages(previous);
+    releaseMessages();
+    tarvel::forgetPlatformChoice();
+    tarvel::installModalGuard();
 
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
     QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));

@@ -1,31 +1,19 @@
 #!/usr/bin/env python3
 # Reads the running Tarvel's accessible tree over AT-SPI, as a screen reader would, and checks
 # that the table's boxes carry the names of what they show.
+import os
 import re
 import sys
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
+from atspi_tree import tree  # noqa: E402
 
 SUIT = r"(hearts|spades|diamonds|clubs)"
 RANK = r"(Ace|Seven|Eight|Nine|Ten|Jack|Queen|King)"
 
 
-def walk(node, found):
-    found.append((node.getRoleName(), node.name or ""))
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            walk(child, found)
-
-
 def main():
-    found = []
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tarvel":
-            walk(app, found)
-    if not found:
-        print("FAIL: no application called Tarvel on the accessibility bus")
-        return 1
+    found = [(node["role"], node["name"]) for node in tree()]
     images = [name for role, name in found if role == "image"]
     hand = [n for n in images if re.fullmatch(f"{RANK} of {SUIT}, in your hand", n)]
     computer = [n for n in images if re.fullmatch(r"Computer's hand: [1-4] cards?", n)]

@@ -9,7 +9,7 @@ pictures=$2
 
 source "$(dirname "$0")/x_test_lib.sh"
 need_tools Xvfb xdotool dbus-run-session
-in_private_bus "$@"
+in_x_session "$@"
 start_work
 
 failures=0
@@ -19,10 +19,6 @@ count_failure() {
     failures=$((failures + 1))
 }
 
-start_xvfb || {
-    echo "FAIL: Xvfb did not start"
-    exit 1
-}
 # Without it Qt's first words are a warning, written wherever descriptor 2 leads.
 unset XDG_RUNTIME_DIR
 

@@ -15,10 +15,9 @@ if [ ! -e "$plugin_dir/platformthemes/libqt6ct.so" ] || [ ! -e "$scheme" ]; then
     echo "SKIP: qt6ct is not installed"
     exit 77
 fi
-in_private_bus "$@"
+in_x_session "$@"
 start_work
 
-start_xvfb || fail "Xvfb did not start"
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
 
 mkdir -p "$work/plain" "$work/themed/qt6ct"

@@ -37,7 +37,14 @@ for n in $(seq 4217 4299); do
     fi
 done
 check "DISPLAY names no server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$unused"
+# Wayland asked for, and no compositor behind the name; and a GNOME session on Wayland where
+# neither display answers (X11 is tried first there, then Wayland).
+check "Wayland asked for, no compositor" -u DISPLAY QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=tarvel-nothing-here XDG_RUNTIME_DIR="$work"
+check "GNOME on Wayland, no server answers" -u QT_QPA_PLATFORM DISPLAY=":$unused" \
+    WAYLAND_DISPLAY=tarvel-nothing-here XDG_RUNTIME_DIR="$work" XDG_SESSION_TYPE=wayland \
+    XDG_CURRENT_DESKTOP=GNOME
 
-passed=$((3 - failures))
+passed=$((5 - failures))
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -9,10 +9,9 @@ pictures=$2
 
 source "$(dirname "$0")/x_test_lib.sh"
 need_tools Xvfb xdotool dbus-run-session import convert
-in_private_bus "$@"
+in_x_session "$@"
 start_work
 
-start_xvfb || fail "Xvfb did not start"
 
 # The accessibility bus, when the machine has it, so the table's names can be read back.
 a11y=""

@@ -1,5 +1,5 @@
-# Shared pieces of the end-to-end scripts that run Tarvel under Xvfb: the tool check, a private
-# session bus, a scratch folder whose processes end with the script, and the X server.
+# Shared pieces of the end-to-end scripts that run Tarvel under Xvfb: the tool check, the private
+# X session, and a scratch folder whose processes end with the script.
 # Sourced by those scripts; functions only, nothing runs on sourcing.
 
 # Skips the test (CTest's code 77) when any of the named tools is missing.
@@ -13,12 +13,16 @@ need_tools() {
     done
 }
 
-# Runs the calling script again under a private session bus, so nothing the program starts
-# through it outlives the test. Call with the script's arguments.
-in_private_bus() {
+# Runs the calling script again inside a private X session (tests/packaging/x_session.py, the
+# one place the tests start Xvfb and a private session bus): DISPLAY names an Xvfb of its own
+# (1024x768, no window manager), QT_QPA_PLATFORM is xcb and WAYLAND_DISPLAY is unset, and
+# nothing the program starts through the bus outlives the test. Call with the script's
+# arguments.
+in_x_session() {
     if [ -z "${TARVEL_E2E_IN_SESSION:-}" ]; then
         export TARVEL_E2E_IN_SESSION=1
-        exec dbus-run-session -- bash "$0" "$@"
+        exec /usr/bin/python3 "$(dirname "$0")/../packaging/x_session.py" run -- \
+            bash "$0" "$@"
     fi
 }
 
@@ -53,32 +57,6 @@ wait_for() {
         "$@" && return 0
         sleep 0.1
     done
-    return 1
-}
-
-# Starts Xvfb (1024x768) and points the program at it, on X11. Another user's Xvfb starting at
-# the same moment can be handed the same display, and then one of the two gives up: start
-# again rather than talk to somebody else's server. Says what Xvfb said when it cannot start.
-# -noreset: by default the server resets when its last client leaves, and drops any connection
-# that arrives meanwhile; the accessibility bus launcher's brief visit made the program's own
-# connection fail now and then.
-start_xvfb() {
-    local attempt xvfb_pid
-    for attempt in 1 2 3; do
-        rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-            2>"$work/xvfb.err" &
-        xvfb_pid=$!
-        pids+=("$xvfb_pid")
-        if wait_for 100 test -s "$work/display" && sleep 0.5 && kill -0 "$xvfb_pid" 2>/dev/null
-        then
-            export DISPLAY=":$(head -n1 "$work/display")"
-            export QT_QPA_PLATFORM=xcb
-            unset WAYLAND_DISPLAY
-            return 0
-        fi
-    done
-    sed 's/^/  Xvfb: /' "$work/xvfb.err"
     return 1
 }
 

@@ -5,6 +5,7 @@
 # Usage: python3 e2e_play.py --program PATH --out DIR [--seed N]
 # Exits 0 on success, 1 on a failed check, 77 when the tools for it are missing.
 import argparse
+import json
 import os
 import random
 import re
@@ -18,7 +19,9 @@ import tarvel_table as tt  # noqa: E402
 import x_session  # noqa: E402
 from x11_screen import Screen  # noqa: E402
 
+ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
 PLAYER_NAME = "Ada Tester"
+MENU_BAR_HEIGHT = 18
 GAME_DEADLINE_S = 150
 REACTION_S = 6
 DOUBLE_CLICK_GAP_S = 0.5  # keep two clicks on one spot from counting as a double click
@@ -86,11 +89,22 @@ def check_game_over_texts(texts):
           f"expected {expected!r}")
 
 
-def new_game_then_exit(player):
-    """Game, New Game shows a fresh deal; Game, Exit then ends the program with status 0."""
-    player.menu("n")
+def play_whole_game(player):
+    """The one play sequence of every desktop: the name, a whole game, the game-over dialog
+    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box, and
+    Game, Exit, which ends the program with status 0."""
+    player.answer_welcome()
+    player.first_view("first-view")
+    x, y = player.origin
+    player.press_title_buttons("table", (x + tt.CLIENT_WIDTH, y - MENU_BAR_HEIGHT),
+                               lambda: player.find_table(player.grab_area()))
+    player.wait_for_table()
+    player.play_game()
+    player.game_over()
+    player.menu("g", "n")
     player.first_view("new-game")
-    player.menu("e")
+    player.close_request_to_blocked_table()
+    player.menu("g", "e")
     try:
         status = player.proc.wait(timeout=15)
     except subprocess.TimeoutExpired:
@@ -100,51 +114,36 @@ def new_game_then_exit(player):
 
 
 class Player:
-    def __init__(self, session, program, out_dir, seed):
-        self.session = session
-        self.env = session.env
-        self.out = out_dir
-        self.random = random.Random(seed)
-        # Started from an empty directory, as from a desktop menu.
-        self.proc = session.start_program("tarvel", [program], cwd=session.workdir, extra_env={
-            "QT_QPA_PLATFORM": "xcb",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
-        self.screen = Screen(self.env["DISPLAY"])
-        self.last_click = (None, 0.0)
+    """Plays Tarvel on a desktop session: `session.output` is where its windows show on the X
+    screen, `session.program_env` what the session gives the programs started in it. Windows
+    are found by their pixels and dialogs over the accessibility bus, the same way on X11 and on
+    Wayland, where a client knows nothing of where its windows are."""
 
-    # xdotool ----------------------------------------------------------------------------------
+    def __init__(self, session, program, cwd, seed, extra_env=None, native=False):
+        self.session = session
+        self.native = native  # on Wayland itself, not through Xwayland
+        self.env = dict(session.env, **session.program_env)
+        self.out = session.log_dir
+        self.area = session.output
+        self.random = random.Random(seed)
+        session.prepare_input(self.xdo)
+        self.proc = session.start_program("tarvel", [program], cwd=cwd, extra_env={
+            **session.program_env, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(extra_env or {})})
+        self.screen = Screen(session.env["DISPLAY"])
+        self.last_click = (None, 0.0)
+        self.origin = None
+
+    # Input and the screen ---------------------------------------------------------------------
     def xdo(self, *args):
-        done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=20)
+        done = subprocess.run(["xdotool", *args], env=self.session.env, capture_output=True,
+                              text=True, timeout=20)
+        check(done.returncode == 0, f"xdotool {' '.join(args)}: {done.stderr.strip()}")
         return done.stdout
 
-    def windows(self, title):
-        """Visible windows of the program under test whose title is exactly `title`."""
-        out = self.xdo("search", "--all", "--onlyvisible", "--pid", str(self.proc.pid), "--name",
-                       f"^{re.escape(title)}$")
-        return [w for w in out.split()]
-
-    def geometry(self, window):
-        geometry = x_session.window_geometry(self.env, window)
-        check(geometry is not None, f"xwininfo knows no window {window}")
-        return geometry
-
-    def wait_for_window(self, title, width=None, height=None, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            check(self.proc.poll() is None, f"the program ended with status "
-                  f"{self.proc.returncode} while waiting for the window \"{title}\"")
-            for window in self.windows(title):
-                geometry = self.geometry(window)
-                if width in (None, geometry[2]) and height in (None, geometry[3]):
-                    return window, geometry
-            time.sleep(0.05)
-        raise Failure(f"no window \"{title}\" {width or ''} x {height or ''} within {timeout} s")
-
-    def focus(self, window):
-        self.xdo("windowactivate", "--sync", window)
-        self.xdo("windowfocus", "--sync", window)
+    def rest_pointer(self):
+        """Off every window: a compositor draws the pointer into its output."""
+        x, y, w, h = self.area
+        self.xdo("mousemove", "--sync", str(x + w - 5), str(y + h - 5))
 
     def click(self, x, y):
         spot, when = self.last_click
@@ -152,104 +151,196 @@ class Player:
             time.sleep(DOUBLE_CLICK_GAP_S - (time.monotonic() - when))
         self.xdo("mousemove", "--sync", str(x), str(y), "click", "1")
         self.last_click = ((x, y), time.monotonic())
+        self.rest_pointer()
 
-    # The table ---------------------------------------------------------------------------------
-    def table_window(self):
-        # The welcome dialog has the same title.
-        self.table_id, _ = self.wait_for_window("Tarvel", width=tt.CLIENT_WIDTH)
-        self.locate_table()
-        return self.table_id
+    def alive(self):
+        check(self.proc.poll() is None, f"the program ended with status {self.proc.returncode}")
 
-    def locate_table(self):
-        """The client area's place on the screen, read afresh: the window manager may move it."""
-        x, y, w, h = self.geometry(self.table_id)
-        check(w == tt.CLIENT_WIDTH and 15 <= h - tt.CLIENT_HEIGHT <= 40,
-              f"the table window is {w} x {h}, not a {tt.CLIENT_WIDTH} x {tt.CLIENT_HEIGHT} "
-              f"client area below a menu bar")
-        self.client_origin = (x, y + h - tt.CLIENT_HEIGHT)
-
-    def grab_table(self):
-        self.locate_table()
-        x, y = self.client_origin
-        return self.screen.grab(x, y, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT)
-
-    def click_in_table(self, rect):
-        x, y = self.client_origin
-        self.click(x + rect[0] + rect[2] // 2, y + rect[1] + rect[3] // 2)
-
-    def settled_view(self, timeout=REACTION_S, differs_from=None):
-        """The table once it has stopped changing (and, if given, differs from a former view);
-        "game over" once the game-over dialog is up."""
-        def view_now():
-            return "game over" if self.windows("Game Over") else tt.describe(self.grab_table())
-        return settle(view_now, timeout, differs_from)
+    def grab_area(self):
+        return self.screen.grab(*self.area)
 
     def save_screen(self, name):
-        w, h = self.session.size
-        self.screen.grab(0, 0, w, h).save_png(os.path.join(self.out, name))
+        self.grab_area().save_png(os.path.join(self.out, name))
+
+    def press_title_buttons(self, what, corner, still_there):
+        """Clicks the close and maximise boxes that the desktop draws in the title bar of a
+        window without them in its layout (offsets from the window's top right corner, in
+        session.title_buttons); the program must go on, the window in view."""
+        for button, (dx, dy) in self.session.title_buttons(self.native).items():
+            if button == "close" and what == "table":
+                continue  # the table's own close box ends the program, as it should
+            self.click(corner[0] + dx, corner[1] + dy)
+            time.sleep(1)
+            self.alive()
+            check(still_there(), f"the {what} is gone after a click on its {button} box")
+            print(f"{what}: a click on its {button} box leaves it in view")
+
+    # The table ---------------------------------------------------------------------------------
+    def find_table(self, picture):
+        """The screen position of a 579 x 418 area of the table's green with other colours
+        around it, or None. Its top row is bare green in every state of the game."""
+        green = bytes(tt.GREEN) * 120
+        for y in range(picture.height - tt.CLIENT_HEIGHT):
+            row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
+            at = row.find(green)
+            while at != -1 and at % 3:
+                at = row.find(green, at + 1)
+            if at == -1:
+                continue
+            x = at // 3
+            right, bottom = x + tt.CLIENT_WIDTH - 1, y + tt.CLIENT_HEIGHT - 1
+            inside = [(x, y), (right, y), (right, bottom)]
+            outside = [(x - 1, y), (x, y - 1), (right + 1, y), (right + 1, bottom),
+                       (right, bottom + 1)]
+            if all(0 <= px < picture.width and 0 <= py < picture.height and
+                   picture.pixel(px, py) == tt.GREEN for px, py in inside) and \
+                    all(not (0 <= px < picture.width and 0 <= py < picture.height) or
+                        picture.pixel(px, py) != tt.GREEN for px, py in outside):
+                return self.area[0] + x, self.area[1] + y
+            return None
+        return None
+
+    def wait_for_table(self):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            self.alive()
+            self.origin = self.find_table(self.grab_area())
+            if self.origin:
+                return
+            time.sleep(0.1)
+        raise Failure("no table on the screen")
+
+    def grab_table(self):
+        return self.screen.grab(*self.origin, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT)
+
+    def click_in_table(self, rect):
+        # Looked for afresh: mutter moves a Wayland window it has first shown at the corner.
+        self.origin = self.find_table(self.grab_area()) or self.origin
+        x, y = self.origin
+        self.click(x + rect[0] + rect[2] // 2, y + rect[1] + rect[3] // 2)
+
+    def click_bare_table(self, covered=None):
+        """A click on a bare spot of the table outside `covered` (table coordinates)."""
+        table = self.grab_table()
+        for rect in tt.BARE_TABLE:
+            x, y = rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+            if covered and covered[0] <= x < covered[0] + covered[2] and \
+                    covered[1] <= y < covered[1] + covered[3]:
+                continue
+            if table.pixel(x, y) == tt.GREEN:
+                self.click(self.origin[0] + x, self.origin[1] + y)
+                return
+        raise Failure("no bare spot of the table is in view")
+
+    def settled_view(self, timeout=REACTION_S, differs_from=None):
+        return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
 
     # The game ----------------------------------------------------------------------------------
     def answer_welcome(self):
-        window, _ = self.wait_for_window("Tarvel", width=380, height=94)
-        self.focus(window)
+        """Clicks into the name box (wherever the desktop put the dialog, the click gives it
+        the keyboard), types the name and presses Enter."""
+        deadline = time.monotonic() + 20
+        while True:
+            self.alive()
+            box = find_name_box(self.grab_area())
+            if box:
+                break
+            check(time.monotonic() < deadline, "no welcome dialog on the screen")
+            time.sleep(0.1)
+        self.save_screen("welcome.png")
+        # The dialog's top right corner, from the name box's place in it.
+        corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
+        self.press_title_buttons("welcome dialog", corner, lambda: find_name_box(self.grab_area()))
+        box = find_name_box(self.grab_area())
+        self.click(self.area[0] + box[0] + box[2] // 2, self.area[1] + box[1] + box[3] // 2)
         self.xdo("type", "--delay", "40", PLAYER_NAME)
         self.xdo("key", "Return")
+        print("welcome dialog: name typed, Enter pressed")
 
     def first_view(self, label):
-        self.table_window()
-        problems, table = ["the table never settled"], None
+        self.wait_for_table()
+        problems = ["the table never settled"]
         deadline = time.monotonic() + REACTION_S
         while problems and time.monotonic() < deadline:
-            if self.settled_view(timeout=2) not in (None, "game over"):
-                table = self.grab_table()
-                problems = tt.check_first_view(table)
+            if self.settled_view(timeout=2) is not None:
+                problems = tt.check_first_view(self.grab_table())
         self.save_screen(f"{label}.png")
-        if problems and table is not None:
-            table.save_png(os.path.join(self.out, f"{label}-table.png"))
         check(not problems, f"{label}: " + "; ".join(problems))
-        print(f"{label}: green table, four cards in hand, the computer's backs in place")
+        print(f"{label}: the table at {self.origin}, four cards in hand, the computer's backs "
+              f"in place")
 
     def play_game(self):
         deadline = time.monotonic() + GAME_DEADLINE_S
         view = self.settled_view()
         moves = {"card": 0, "end trick": 0, "draw cards": 0}
-        while view != "game over":
+        while True:
             check(time.monotonic() < deadline, f"no game-over dialog after {GAME_DEADLINE_S} s "
                   f"({moves})")
             check(view is not None, f"the table never settled after {moves}")
+            self.alive()
             chosen = choose_move(view, self.random)
-            if chosen is None:  # the pause before the game-over dialog
-                view = self.settled_view(timeout=5, differs_from=view)
-                continue
+            if chosen is None:
+                break  # the pause before the game-over dialog
             move, rect = chosen
             self.click_in_table(rect)
             moves[move] += 1
             view = self.settled_view(differs_from=view)
             check(view is not None, f"no change on the table after a click on {move} ({moves})")
         print(f"game played: {moves}")
-        return moves
 
     def game_over(self):
-        window, (x, y, w, h) = self.wait_for_window("Game Over")
-        check((w, h) == (402, 250), f"the game-over dialog is {w} x {h}, not 402 x 250")
+        """Reads and checks the game-over dialog; then a click on the table, which the dialog
+        blocks, and Enter, which must still reach the dialog and close it."""
+        deadline = time.monotonic() + REACTION_S + 2
+        texts = None
+        while texts is None:
+            check(time.monotonic() < deadline, "no game-over dialog after the last trick")
+            self.alive()
+            try:
+                texts = read_game_over(self.env)
+            except Failure:
+                time.sleep(0.2)
         time.sleep(0.3)  # its first paint
         self.save_screen("game-over.png")
-        dialog = self.screen.grab(x, y, w, h)
-        check_dialog_colours(dialog, w, h)
-        check(dialog.share_of((0, 0, w, h), tt.GREEN) < 0.2,
-              "the game-over dialog's background is the table's green")
-        self.check_final_table((x - self.client_origin[0], y - self.client_origin[1], w, h))
-        texts = read_game_over(self.env)
         print(f"game-over dialog read over AT-SPI: {texts}")
         check_game_over_texts(texts)
-        self.focus(window)
+        # Seen under weston: the dialog's first frame 10 pixels taller.
+        deadline = time.monotonic() + REACTION_S
+        while True:
+            after = self.grab_area()
+            box = find_window(after, 402, (255, 255, 255))
+            if (box is not None and box[2:] == (402, 250)) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        check(box is not None and box[2:] == (402, 250),
+              f"the game-over dialog on the screen is {box}, not 402 x 250")
+        dialog = after.crop(*box)
+        check_dialog_colours(dialog, *box[2:])
+        check(dialog.share_of((0, 0, *box[2:]), tt.GREEN) < 0.2,
+              "the game-over dialog's background is the table's green")
+        # The dialog and the shadow a compositor may draw around it (mutter's, weston's).
+        shadow = 30
+        covered = (self.area[0] + box[0] - self.origin[0] - shadow,
+                   self.area[1] + box[1] - self.origin[1] - shadow,
+                   box[2] + 2 * shadow, box[3] + 2 * shadow)
+        # A compositor may show the dialog a moment before the table's last paint.
+        deadline = time.monotonic() + REACTION_S
+        while (problems := self.final_table_problems(covered)) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(not problems, "final table: " + "; ".join(problems))
+        print(f"game-over dialog at {box[:2]}, 402 x 250, in its colours")
+        self.click_bare_table(covered)
+        time.sleep(0.5)
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
-        while self.windows("Game Over"):
-            check(time.monotonic() < deadline, "Enter did not close the game-over dialog")
-            time.sleep(0.05)
+        while self.window_open("Game Over"):
+            self.alive()
+            check(time.monotonic() < deadline,
+                  "Enter did not close the game-over dialog after a click on the table")
+            time.sleep(0.1)
+        print("after a click on the table, Enter closed the game-over dialog")
 
-    def check_final_table(self, covered):
+    def final_table_problems(self, covered):
         table = self.grab_table()
         problems = []
 
@@ -274,49 +365,137 @@ class Player:
         lead = green_share(tt.TRICK_BOXES[0])
         if lead is not None and lead > 0.5:
             problems.append("the last trick's lead card should stay on the table")
-        check(not problems, "final table: " + "; ".join(problems))
+        return problems
 
-    def menu(self, letter):
-        """Game menu by the keyboard: Alt+G, then the item's access key."""
-        self.focus(self.table_id)
-        self.xdo("key", "alt+g")
-        # The menu drops down over the table's top left corner, which is bare green otherwise.
-        corner = (12, 1, 8, 5)
+    def window_open(self, name):
+        return name in window_names(self.env)
+
+    def close_request_to_blocked_table(self):
+        """With the About box up, a click on the table and Alt+F4: the program and its table
+        stay. Where the compositor hands the keyboard back to the About box, Alt+F4 closes
+        that instead, which is as good; otherwise it is closed the same way afterwards."""
+        self.menu("h", "a")
         deadline = time.monotonic() + REACTION_S
-        while self.grab_table().share_of(corner, tt.GREEN) > 0.5:
-            check(time.monotonic() < deadline, "Alt+G did not open the Game menu")
-            time.sleep(0.05)
-        self.xdo("key", letter)
+        while not self.window_open("About"):
+            self.alive()
+            check(time.monotonic() < deadline, "Help, About opened no About box")
+            time.sleep(0.1)
+        time.sleep(0.3)
+        self.click_bare_table()
+        time.sleep(0.5)
+        self.xdo("key", "alt+F4")
+        time.sleep(1.5)
+        self.alive()
+        check(self.find_table(self.grab_area()) == self.origin,
+              "the table is gone after Alt+F4 on it under the About box")
+        closed = not self.window_open("About")
+        if not closed:
+            # The About box's close box, where the desktop has no Alt+F4 (weston).
+            box = find_window(self.grab_area(), 248, (0, 0, 0))
+            check(box is not None, "the About box is not in view")
+            dx, dy = self.session.title_buttons(self.native)["close"]
+            self.click(self.area[0] + box[0] + box[2] + dx, self.area[1] + box[1] + dy)
+            deadline = time.monotonic() + REACTION_S
+            while self.window_open("About"):
+                check(time.monotonic() < deadline, "the About box's close box does not close it")
+                time.sleep(0.1)
+        print("Alt+F4 after a click on the table under the About box: the program and the table "
+              f"stay{'; the About box took it' if closed else ''}")
+
+    def menu(self, menu_letter, letter):
+        """A menu by the keyboard: Alt and the menu's letter, then the item's access key. Right
+        after a menu has closed, weston may still hold its keyboard on the menu's surface (seen
+        under a loaded sanitizer build): Alt is then lost, and pressed again once the menu
+        failed to drop."""
+        # The menus drop down over the table's top left corner, which is bare green otherwise.
+        corner = (12, 1, 8, 5) if menu_letter == "g" else (60, 1, 8, 5)
+        # The keyboard is the table's once the player has clicked on it: where a dialog has
+        # just closed, not every desktop gives it back by itself (weston's X11 windows).
+        self.click_bare_table()
+        for attempt in range(1, 4):
+            self.xdo("key", f"alt+{menu_letter}")
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                if self.grab_table().share_of(corner, tt.GREEN) <= 0.5:
+                    if attempt > 1:
+                        print(f"the menu opened at Alt+{menu_letter} number {attempt}")
+                    self.xdo("key", letter)
+                    return
+                time.sleep(0.05)
+        raise Failure(f"Alt+{menu_letter} did not open its menu, three times")
+
+
+def find_name_box(picture):
+    """The inside of the welcome dialog's name box, the only white field wider than 120 pixels
+    on the screen, as (x, y, width, height), or None."""
+    white = b"\xff" * (3 * 120)
+    for y in range(picture.height):
+        row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
+        at = row.find(white)
+        while at != -1 and at % 3:
+            at = row.find(white, at + 1)
+        if at == -1:
+            continue
+        x = at // 3
+        width = 0
+        while x + width < picture.width and picture.pixel(x + width, y) == (255, 255, 255):
+            width += 1
+        height = 0
+        while y + height < picture.height and picture.pixel(x, y + height) == (255, 255, 255):
+            height += 1
+        if width < 160 and 10 <= height < 30:
+            return x, y, width, height
+    return None
+
+
+def find_window(picture, width, colour):
+    """The rectangle of a window `width` pixels wide whose top row and side columns are all of
+    one colour (the game-over dialog's white, the About box's black), or None."""
+    run = bytes(colour) * width
+    for y in range(picture.height):
+        row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
+        at = row.find(run)
+        while at != -1 and at % 3:
+            at = row.find(run, at + 1)
+        if at == -1:
+            continue
+        x = at // 3
+        if x + width < picture.width and picture.pixel(x + width, y) == colour:
+            continue  # wider than the window
+        # Down both side edges: a card below the window may continue one of them.
+        height = 0
+        while y + height < picture.height and picture.pixel(x, y + height) == colour and \
+                picture.pixel(x + width - 1, y + height) == colour:
+            height += 1
+        return x, y, width, height
+    return None
+
+
+def accessible_tree(env):
+    """The program's accessible nodes (see atspi_tree.py), read in a process of its own: a
+    reader that stays connected keeps what it read before."""
+    for attempt in range(3):  # the registry has been seen to miss the program once
+        done = subprocess.run(["/usr/bin/python3", ATSPI_TREE], env=env, capture_output=True,
+                              text=True, timeout=60)
+        if done.returncode == 0:
+            break
+        time.sleep(0.5)
+    check(done.returncode == 0, f"reading the accessible tree failed: {done.stderr.strip()}")
+    return json.loads(done.stdout)
+
+
+def window_names(env):
+    return {node["window"] for node in accessible_tree(env)}
 
 
 def read_game_over(env):
     """The dialog's label texts, top to bottom and left to right, over AT-SPI."""
-    script = r"""
-import sys, pyatspi
-def labels(node, out):
-    for child in node:
-        if child is None:
-            continue
-        if child.getRole() == pyatspi.ROLE_LABEL:
-            box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            out.append((box.y, box.x, child.name))
-        labels(child, out)
-desktop = pyatspi.Registry.getDesktop(0)
-apps = [a for a in desktop if a is not None and a.name == "Tarvel"]
-if len(apps) != 1:
-    sys.exit("expected one application named Tarvel on the accessibility bus, found %d" % len(apps))
-dialogs = [w for w in apps[0] if w is not None and w.name == "Game Over"]
-if len(dialogs) != 1:
-    sys.exit("expected one window named Game Over, found %d" % len(dialogs))
-found = []
-labels(dialogs[0], found)
-for y, x, name in sorted(found):
-    print(name)
-"""
-    done = subprocess.run(["/usr/bin/python3", "-c", script], env=env, capture_output=True,
-                          text=True, timeout=60)
-    check(done.returncode == 0, f"reading the dialog over AT-SPI failed: {done.stderr.strip()}")
-    return done.stdout.splitlines()
+    nodes = accessible_tree(env)
+    windows = [n for n in nodes if n["window"] == "Game Over" and n["name"] == "Game Over"
+               and n["role"] != "label"]
+    check(len(windows) == 1, f"expected one window named Game Over, found {len(windows)}")
+    labels = [n for n in nodes if n["window"] == "Game Over" and n["role"] == "label"]
+    return [n["name"] for n in sorted(labels, key=lambda n: (n.get("y", 0), n.get("x", 0)))]
 
 
 def main():
@@ -343,15 +522,12 @@ def play(args, seed, scratch):
     os.environ["XDG_RUNTIME_DIR"] = runtime
     try:
         with x_session.Session(args.out) as session:
-            session.workdir = os.path.join(scratch, "cwd")
-            os.mkdir(session.workdir)
-            player = Player(session, os.path.abspath(args.program), args.out, seed)
+            cwd = os.path.join(scratch, "cwd")  # empty, as when started from a desktop menu
+            os.mkdir(cwd)
+            player = Player(session, os.path.abspath(args.program), cwd, seed,
+                            {"QT_QPA_PLATFORM": "xcb"})
             try:
-                player.answer_welcome()
-                player.first_view("first-view")
-                player.play_game()
-                player.game_over()
-                new_game_then_exit(player)
+                play_whole_game(player)
             except Failure:
                 player.save_screen("failure.png")
                 raise

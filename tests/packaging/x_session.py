@@ -1,5 +1,7 @@
 # A private X session for end-to-end tests: Xvfb, openbox and the accessibility bus, each started
-# here in its own process group and ended here by that group, so nothing else is touched.
+# here in its own process group and ended here by that group, so nothing else is touched. The one
+# place where the tests start Xvfb and enter a private session bus; the shell scripts run inside
+# it by `x_session.py run -- COMMAND...` (Xvfb alone, no window manager).
 import importlib.util
 import os
 import shutil
@@ -68,15 +70,20 @@ def window_geometry(env, window):
 class Session:
     """Use as a context manager; `env` is the environment for programs shown on the session."""
 
-    def __init__(self, log_dir, width=1024, height=768):
+    def __init__(self, log_dir, width=1024, height=768, window_manager=True):
         self.log_dir = log_dir
+        self.window_manager = window_manager
         self.size = (width, height)
         self.started = []  # (name, Popen), in start order
         self.env = dict(os.environ)
+        self.output = (0, 0, width, height)  # where the programs' windows show on the X screen
+        self.program_env = {}  # what the desktop gives the programs started on it
 
     def __enter__(self):
         try:
             self._start_x()
+            if not self.window_manager:
+                return self
             self._start("openbox", ["openbox", "--sm-disable"])
             self._wait_for_window_manager()
             self._start("at-spi-bus-launcher", [AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
@@ -88,6 +95,14 @@ class Session:
     def __exit__(self, *exc):
         self.stop()
         return False
+
+    def title_buttons(self, native):
+        """Where openbox draws the close and maximise boxes: offsets from the top right corner
+        of a window's inside to their middles."""
+        return {"close": (-11, -11), "maximise": (-27, -11)}
+
+    def prepare_input(self, xdo):
+        """Called with an xdotool runner before the program starts; openbox needs nothing."""
 
     def start_program(self, name, argv, cwd, extra_env=None):
         env = dict(self.env)
@@ -155,3 +170,30 @@ class Session:
                     os.killpg(proc.pid, signal.SIGKILL)
                     proc.wait()
         self.started = []
+
+
+def run_in_session(argv):
+    """Runs argv under a private bus with Xvfb of its own, DISPLAY set for X11 (1024 x 768), and
+    returns its exit status; its scratch folder's logs go to a temporary folder."""
+    import tempfile
+    with tempfile.TemporaryDirectory(prefix="tarvel-x-") as logs:
+        try:
+            with Session(logs, window_manager=False) as session:
+                env = dict(session.env, QT_QPA_PLATFORM="xcb")
+                return subprocess.run(argv, env=env).returncode
+        except RuntimeError as error:
+            print(f"FAIL: {error}")
+            with open(os.path.join(logs, "Xvfb.log"), errors="replace") as f:
+                print("".join(f"  Xvfb: {line}" for line in f))
+            return 1
+
+
+if __name__ == "__main__":
+    # x_session.py run -- COMMAND...
+    if len(sys.argv) < 4 or sys.argv[1] != "run" or sys.argv[2] != "--":
+        sys.exit("usage: x_session.py run -- COMMAND...")
+    inside = IN_PRIVATE_BUS in sys.argv
+    if inside:
+        sys.argv.remove(IN_PRIVATE_BUS)
+    status = enter_private_bus(inside, lambda: [t for t in ("Xvfb",) if shutil.which(t) is None])
+    sys.exit(status if status is not None else run_in_session(sys.argv[3:]))

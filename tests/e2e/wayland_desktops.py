@@ -1,0 +1,203 @@
+# Wayland compositors run as X clients inside Xvfb, each in a window at the X screen's top left:
+# weston, mutter (GNOME) and kwin_wayland (KDE Plasma), each with its own Xwayland, as their
+# desktop sessions run them. xdotool's
+# keys and clicks on that window reach the compositor's seat as a player's would, and its
+# output is read back from the X screen.
+#
+# What it takes to run them here (Debian 12, as root, no GPU):
+# - weston: --backend=x11-backend.so --use-pixman; --xwayland starts Xwayland, and weston's log
+#   says "xserver listening on display :N". Its headless backend has no seat, and Qt 6.4's
+#   Wayland plugin then dies painting a focused line edit.
+# - mutter: --nested --wayland; MUTTER_DEBUG_DUMMY_MODE_SPECS sets its output size and
+#   MUTTER_DEBUG_DUMMY_MONITOR_SCALES its scale. It starts Xwayland itself (package xwayland)
+#   and logs "Using public X11 display :N"; X clients need the cookie it writes to
+#   $XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*.
+# - kwin_wayland: /usr/bin/kwin_wayland carries a file capability (cap_sys_nice) that keeps it
+#   from starting as root here; a plain copy of the binary (cp drops the capability) runs.
+#   --x11-display puts it in a window, --xwayland starts Xwayland, and the programs named after
+#   its options start once it is ready, with DISPLAY and WAYLAND_DISPLAY set: one of them
+#   writes the X display's name down. kwin-style-breeze gives it its window frames.
+# - sway refuses to run as root. As an unprivileged user (setpriv --reuid=65534 --regid=65534
+#   --clear-groups, with a HOME and an XDG_RUNTIME_DIR of that user's) it runs windowed with
+#   WLR_BACKENDS=x11 WLR_RENDERER=pixman and a config with "xwayland enable"; its "exec" lines
+#   see DISPLAY and WAYLAND_DISPLAY. It is not run here: it would need that user's own bus and
+#   accessibility bus too.
+import glob
+import os
+import re
+import shutil
+import subprocess
+import time
+
+import x_session
+
+OUTPUT_SIZE = (1000, 800)
+
+
+class WaylandDesktop(x_session.Session):
+    """Xvfb, a compositor on it with its Xwayland, and the accessibility bus. `program_env` is
+    what a desktop session gives the programs started in it."""
+
+    name = None
+    window_title = None  # how the compositor's X window is called on Xvfb
+    tools = []
+
+    def __init__(self, log_dir, runtime, scale=1):
+        super().__init__(log_dir, width=OUTPUT_SIZE[0] + 200, height=OUTPUT_SIZE[1] + 200)
+        self.runtime = runtime
+        self.scale = scale
+        self.socket = f"tarvel-{self.name}"
+        self.output = (0, 0, *OUTPUT_SIZE)
+        self.program_env = {}
+
+    def __enter__(self):
+        try:
+            self._start_x()
+            self.env["XDG_RUNTIME_DIR"] = self.runtime
+            x_display = self._start_compositor()
+            self.compositor_window = self._wait_for_window()
+            self.program_env.update({
+                "XDG_SESSION_TYPE": "wayland",
+                "WAYLAND_DISPLAY": self.socket,
+                "DISPLAY": x_display,
+            })
+            self._start("at-spi-bus-launcher", [x_session.AT_SPI_BUS_LAUNCHER,
+                                                "--launch-immediately"])
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def _wait_for_window(self):
+        deadline = time.monotonic() + 30
+        socket = os.path.join(self.runtime, self.socket)
+        while time.monotonic() < deadline:
+            tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                                  capture_output=True, text=True).stdout
+            found = re.search(rf"^\s*(0x[0-9a-f]+) \"{re.escape(self.window_title)}", tree, re.M)
+            if found and os.path.exists(socket):
+                return found.group(1)
+            time.sleep(0.05)
+        raise RuntimeError(f"{self.name} did not start")
+
+    def _log_line(self, log, pattern, timeout=30):
+        """The first match of pattern in the log the compositor writes, once it is there."""
+        deadline = time.monotonic() + timeout
+        path = os.path.join(self.log_dir, f"{log}.log")
+        while time.monotonic() < deadline:
+            with open(path, errors="replace") as f:
+                found = re.search(pattern, f.read())
+            if found:
+                return found
+            time.sleep(0.05)
+        raise RuntimeError(f"{self.name} never logged {pattern!r}")
+
+    # Where the title bar's close and maximise boxes are, as offsets from the top right corner
+    # of a window's inside to their middles: drawn by the compositor for X11 windows (none at
+    # all on mutter's for a window without them), and by Qt for Wayland windows where the
+    # compositor draws no frames (weston, mutter).
+    X11_BUTTONS = {}
+    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16)}
+
+    def title_buttons(self, native):
+        return self.QT_BUTTONS if native else self.X11_BUTTONS
+
+    def prepare_input(self, xdo):
+        """A compositor follows the X pointer only once it has entered its window, and the
+        pointer starts in the middle of the X screen, inside it: take it out and back in. The
+        window then gets the X keyboard focus for good, before any of Tarvel's windows is
+        mapped (a later change of X focus can leave the newest window without the keyboard)."""
+        xdo("mousemove", "--sync", str(OUTPUT_SIZE[0] + 100), str(OUTPUT_SIZE[1] + 100))
+        xdo("mousemove", "--sync", str(OUTPUT_SIZE[0] - 5), str(OUTPUT_SIZE[1] - 5))
+        xdo("windowfocus", "--sync", self.compositor_window)
+
+    @classmethod
+    def missing_tools(cls):
+        gone = [t for t in cls.tools + ["xwininfo", "Xwayland"] if shutil.which(t) is None]
+        plugins = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"
+        names = os.listdir(plugins) if os.path.isdir(plugins) else []
+        if not any(name.startswith("libqwayland") for name in names):
+            gone.append("qt6-wayland")
+        return gone
+
+
+WESTON_CONFIG = """\
+[core]
+idle-time=0
+[shell]
+panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+background-color=0xff404040
+"""
+
+
+class Weston(WaylandDesktop):
+    name = "weston"
+    window_title = "Weston Compositor"
+    tools = ["weston"]
+    X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
+
+    def _start_compositor(self):
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as f:
+            f.write(WESTON_CONFIG)
+        self._start("weston", ["weston", "--backend=x11-backend.so", "--use-pixman",
+                               f"--socket={self.socket}", f"--width={OUTPUT_SIZE[0]}",
+                               f"--height={OUTPUT_SIZE[1]}", f"--scale={self.scale}",
+                               f"--config={config}", "--xwayland"])
+        return self._log_line("weston", r"xserver listening on display (:\d+)").group(1)
+
+
+class Mutter(WaylandDesktop):
+    name = "mutter"
+    window_title = "mutter"
+    tools = ["mutter"]
+
+    def _start_compositor(self):
+        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % OUTPUT_SIZE,
+                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale))
+        self._start("mutter", ["mutter", "--nested", "--wayland",
+                               f"--wayland-display={self.socket}"], env=env)
+        display = self._log_line("mutter", r"Using public X11 display (:\d+)").group(1)
+        cookies = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
+        if cookies:
+            self.program_env["XAUTHORITY"] = cookies[0]
+        self.program_env["XDG_CURRENT_DESKTOP"] = "GNOME"
+        return display
+
+
+class Kwin(WaylandDesktop):
+    name = "kwin"
+    window_title = "KDE Wayland Compositor"
+    tools = ["kwin_wayland"]
+    # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
+    QT_BUTTONS = {"close": (-19, -19)}
+
+    def _start_compositor(self):
+        binary = os.path.join(self.runtime, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), binary)  # without its file capability
+        noted = os.path.join(self.runtime, "kwin-x-display")
+        # kwin takes each program to start as a path alone.
+        note = os.path.join(self.runtime, "note-x-display")
+        with open(note, "w") as f:
+            f.write(f"#!/bin/sh\necho \"$DISPLAY\" > {noted}\n")
+        os.chmod(note, 0o755)
+        self._start("kwin", [binary, "--x11-display", self.env["DISPLAY"], "--socket",
+                             self.socket, "--width", str(OUTPUT_SIZE[0]), "--height",
+                             str(OUTPUT_SIZE[1]), "--scale", str(self.scale), "--xwayland",
+                             note])
+        deadline = time.monotonic() + 30
+        while not (os.path.exists(noted) and os.path.getsize(noted)):
+            if time.monotonic() > deadline:
+                raise RuntimeError("kwin_wayland started no program")
+            time.sleep(0.05)
+        with open(noted) as f:
+            display = f.read().strip()
+        self.program_env["XDG_CURRENT_DESKTOP"] = "KDE"
+        return display
+
+
+DESKTOPS = {d.name: d for d in (Weston, Mutter, Kwin)}
