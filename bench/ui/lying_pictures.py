@@ -15,7 +15,6 @@ Usage: lying_pictures.py --build BUILD_DIR [--rounds N]
 import argparse
 import os
 import shutil
-import signal
 import statistics
 import struct
 import subprocess
@@ -81,9 +80,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", required=True, help="the CMake build directory")
     parser.add_argument("--rounds", type=int, default=3)
+    measure.add_bus_flag(parser)
     args = parser.parse_args()
 
-    measure.reexec_in_session_bus("lying_pictures")
+    measure.enter_session_bus(args)
 
     build = os.path.abspath(args.build)
     program = measure.find_binary(build, "ui/tarvel", "tarvel")
@@ -92,28 +92,29 @@ def main():
     themes = {kind: make_theme(work, kind) for kind in ("honest", "lying")}
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    xvfb, display = measure.start_xvfb()
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-    env.pop("WAYLAND_DISPLAY", None)
     results = {kind: [] for kind in themes}
     try:
-        watch = measure.MapWatch(watch_binary, env)
-        print(f"Xvfb {display}; {program}; {args.rounds} rounds; "
-              f"{len(PICTURES)} pictures per theme")
-        print(f"{'round':>5} {'theme':<7} {'start→table':>12} {'Enter→table':>12} "
-              f"{'peak RSS':>10} {'refused':>8}")
-        for round_number in range(args.rounds + 1):  # round 0 warms the caches and is dropped
-            for kind, theme in themes.items():
-                figures = run_once(program, watch, env, theme, os.path.join(work, kind + ".log"))
-                label = "warm" if round_number == 0 else str(round_number)
-                print(f"{label:>5} {kind:<7} {figures['start']:9.0f} ms {figures['enter']:9.0f} ms"
-                      f" {figures['peak']:7.1f} MB {figures['refused']:8d}", flush=True)
-                if round_number:
-                    results[kind].append(figures)
-        watch.close()
+        with measure.x_session.Session(work, 1280, 1024, window_manager=False) as session:
+            env = measure.x_environment(session, runtime)
+            display = env["DISPLAY"]
+            watch = measure.MapWatch(watch_binary, env)
+            print(f"Xvfb {display}; {program}; {args.rounds} rounds; "
+                  f"{len(PICTURES)} pictures per theme")
+            print(f"{'round':>5} {'theme':<7} {'start→table':>12} {'Enter→table':>12} "
+                  f"{'peak RSS':>10} {'refused':>8}")
+            # Round 0 warms the caches and is dropped.
+            for round_number in range(args.rounds + 1):
+                for kind, theme in themes.items():
+                    figures = run_once(program, watch, env, theme,
+                                       os.path.join(work, kind + ".log"))
+                    label = "warm" if round_number == 0 else str(round_number)
+                    print(f"{label:>5} {kind:<7} {figures['start']:9.0f} ms "
+                          f"{figures['enter']:9.0f} ms {figures['peak']:7.1f} MB "
+                          f"{figures['refused']:8d}", flush=True)
+                    if round_number:
+                        results[kind].append(figures)
+            watch.close()
     finally:
-        xvfb.send_signal(signal.SIGTERM)
-        xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
     print("\nMedians:")

@@ -14,13 +14,17 @@ import argparse
 import os
 import queue
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "packaging"))
+import x_session  # noqa: E402  (the tests' one Xvfb start and private bus)
 
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 NAME = "bench"  # what is typed into the welcome dialog
@@ -157,31 +161,23 @@ def run_once(program, watch, env, pictures, idle, log):
         stop(process)
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        xvfb.wait()
-        sys.exit("measure: Xvfb did not start")
-    return xvfb, ":" + display
+def add_bus_flag(parser):
+    parser.add_argument(x_session.IN_PRIVATE_BUS, dest="in_private_bus", action="store_true",
+                        help=argparse.SUPPRESS)
 
 
-def reexec_in_session_bus(name):
+def enter_session_bus(args):
     """Runs the calling script again under one session bus for every run, so that no run pays
     for starting one and nothing a Qt program starts on the bus outlives the measurement."""
-    if "TARVEL_MEASURE_SESSION" in os.environ:
-        return
-    for tool in ("Xvfb", "dbus-run-session"):
-        if not shutil.which(tool):
-            sys.exit(f"{name}: {tool} is needed (Debian: xvfb, dbus)")
-    env = dict(os.environ, TARVEL_MEASURE_SESSION="1")
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable,
-                                    os.path.abspath(sys.argv[0]), *sys.argv[1:]], env)
+    status = x_session.enter_private_bus(
+        args.in_private_bus, lambda: [t for t in ("Xvfb",) if shutil.which(t) is None])
+    if status is not None:
+        sys.exit(status)
+
+
+def x_environment(session, runtime):
+    """What the measured programs run with: the session's X display, through X11 only."""
+    return dict(session.env, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
 
 
 def main():
@@ -191,9 +187,10 @@ def main():
                         help="a directory holding Tarvel's picture files; both programs run there")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--idle", type=float, default=10, help="seconds of idle CPU measured")
+    add_bus_flag(parser)
     args = parser.parse_args()
 
-    reexec_in_session_bus("measure")
+    enter_session_bus(args)
 
     build = os.path.abspath(args.build)
     programs = {
@@ -206,12 +203,11 @@ def main():
         sys.exit(f"measure: no picture files in {pictures}")
 
     runtime = tempfile.mkdtemp(prefix="tarvel-measure-")
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-    env.pop("WAYLAND_DISPLAY", None)
     results = {name: [] for name in programs}
     logs = {name: os.path.join(runtime, name + ".log") for name in programs}
-    try:
+    with x_session.Session(runtime, 1280, 1024, window_manager=False) as session:
+        env = x_environment(session, runtime)
+        display = env["DISPLAY"]
         watch = MapWatch(watch_binary, env)
         print(f"Xvfb {display}; {args.rounds} rounds; idle CPU over {args.idle:g} s; "
               f"pictures from {pictures}")
@@ -228,9 +224,6 @@ def main():
                 if round_number:
                     results[name].append(figures)
         watch.close()
-    finally:
-        xvfb.send_signal(signal.SIGTERM)
-        xvfb.wait()
 
     def median(name, key):
         return statistics.median(run[key] for run in results[name])
