@@ -24,6 +24,7 @@ PLAYER_NAME = "Ada Tester"
 MENU_BAR_HEIGHT = 18
 GAME_DEADLINE_S = 150
 REACTION_S = 6
+WHITE = (255, 255, 255)
 DOUBLE_CLICK_GAP_S = 0.5  # keep two clicks on one spot from counting as a double click
 
 
@@ -119,8 +120,10 @@ class Player:
     are found by their pixels and dialogs over the accessibility bus, the same way on X11 and on
     Wayland, where a client knows nothing of where its windows are."""
 
-    def __init__(self, session, program, cwd, seed, extra_env=None, native=False):
+    def __init__(self, session, program, cwd, seed, extra_env=None, native=False,
+                 name_box_colour=WHITE):
         self.session = session
+        self.name_box_colour = name_box_colour  # the desktop's colour for text fields
         self.native = native  # on Wayland itself, not through Xwayland
         self.env = dict(session.env, **session.program_env)
         self.out = session.log_dir
@@ -242,7 +245,7 @@ class Player:
         deadline = time.monotonic() + 20
         while True:
             self.alive()
-            box = find_name_box(self.grab_area())
+            box = self.find_name_box()
             if box:
                 break
             check(time.monotonic() < deadline, "no welcome dialog on the screen")
@@ -250,12 +253,15 @@ class Player:
         self.save_screen("welcome.png")
         # The dialog's top right corner, from the name box's place in it.
         corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
-        self.press_title_buttons("welcome dialog", corner, lambda: find_name_box(self.grab_area()))
-        box = find_name_box(self.grab_area())
+        self.press_title_buttons("welcome dialog", corner, self.find_name_box)
+        box = self.find_name_box()
         self.click(self.area[0] + box[0] + box[2] // 2, self.area[1] + box[1] + box[3] // 2)
         self.xdo("type", "--delay", "40", PLAYER_NAME)
         self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
+
+    def find_name_box(self):
+        return find_name_box(self.grab_area(), self.name_box_colour)
 
     def first_view(self, label):
         self.wait_for_table()
@@ -288,9 +294,9 @@ class Player:
             check(view is not None, f"no change on the table after a click on {move} ({moves})")
         print(f"game played: {moves}")
 
-    def game_over(self):
-        """Reads and checks the game-over dialog; then a click on the table, which the dialog
-        blocks, and Enter, which must still reach the dialog and close it."""
+    def game_over_dialog(self):
+        """Reads and checks the game-over dialog, once it is up after the last trick; its
+        rectangle on the screen."""
         deadline = time.monotonic() + REACTION_S + 2
         texts = None
         while texts is None:
@@ -318,17 +324,22 @@ class Player:
         check_dialog_colours(dialog, *box[2:])
         check(dialog.share_of((0, 0, *box[2:]), tt.GREEN) < 0.2,
               "the game-over dialog's background is the table's green")
+        print(f"game-over dialog at {box[:2]}, 402 x 250, in its colours")
+        return self.area[0] + box[0], self.area[1] + box[1], box[2], box[3]
+
+    def game_over(self):
+        """The game-over dialog read and checked; then a click on the table, which the dialog
+        blocks, and Enter, which must still reach the dialog and close it."""
+        x, y, w, h = self.game_over_dialog()
         # The dialog and the shadow a compositor may draw around it (mutter's, weston's).
         shadow = 30
-        covered = (self.area[0] + box[0] - self.origin[0] - shadow,
-                   self.area[1] + box[1] - self.origin[1] - shadow,
-                   box[2] + 2 * shadow, box[3] + 2 * shadow)
+        covered = (x - self.origin[0] - shadow, y - self.origin[1] - shadow,
+                   w + 2 * shadow, h + 2 * shadow)
         # A compositor may show the dialog a moment before the table's last paint.
         deadline = time.monotonic() + REACTION_S
         while (problems := self.final_table_problems(covered)) and time.monotonic() < deadline:
             time.sleep(0.1)
         check(not problems, "final table: " + "; ".join(problems))
-        print(f"game-over dialog at {box[:2]}, 402 x 250, in its colours")
         self.click_bare_table(covered)
         time.sleep(0.5)
         self.xdo("key", "Return")
@@ -425,23 +436,23 @@ class Player:
         raise Failure(f"Alt+{menu_letter} did not open its menu, three times")
 
 
-def find_name_box(picture):
-    """The inside of the welcome dialog's name box, the only white field wider than 120 pixels
-    on the screen, as (x, y, width, height), or None."""
-    white = b"\xff" * (3 * 120)
+def find_name_box(picture, colour=WHITE):
+    """The inside of the welcome dialog's name box, the only field of `colour` wider than 120
+    pixels on the screen, as (x, y, width, height), or None."""
+    run = bytes(colour) * 120
     for y in range(picture.height):
         row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
-        at = row.find(white)
+        at = row.find(run)
         while at != -1 and at % 3:
-            at = row.find(white, at + 1)
+            at = row.find(run, at + 1)
         if at == -1:
             continue
         x = at // 3
         width = 0
-        while x + width < picture.width and picture.pixel(x + width, y) == (255, 255, 255):
+        while x + width < picture.width and picture.pixel(x + width, y) == colour:
             width += 1
         height = 0
-        while y + height < picture.height and picture.pixel(x, y + height) == (255, 255, 255):
+        while y + height < picture.height and picture.pixel(x, y + height) == colour:
             height += 1
         if width < 160 and 10 <= height < 30:
             return x, y, width, height

@@ -29,6 +29,8 @@ from x11_screen import Screen  # noqa: E402
 
 TIMEOUT_S = 20
 DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
+BASE_ROLE = 9  # QPalette::Base
+X11 = {"QT_QPA_PLATFORM": "xcb"}
 QT6CT_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so"
 # Text chunks each screenshot carries, so that it can be checked again later.
 SCALE_KEY, TABLE_KEY, COVERED_KEY = "Tarvel scale", "Tarvel table", "Tarvel covered"
@@ -118,17 +120,6 @@ def save_checked(shot, pictures, out, name, work):
           f"pixel ({', '.join(cards)})")
 
 
-def frame(env, window, geometry):
-    """A window's rectangle on the screen with the window manager's frame around it."""
-    x, y, w, h = geometry
-    out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=env,
-                         capture_output=True, text=True, timeout=20).stdout
-    if "=" not in out:
-        return geometry
-    left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
-    return (x - left, y - top, w + left + right, h + top + bottom)
-
-
 def steady_grab(screen, rect, ready=lambda picture: True):
     """The screen's rectangle once two grabs in a row agree and `ready` holds."""
     deadline = time.monotonic() + TIMEOUT_S
@@ -195,54 +186,55 @@ class ScaledRun:
 
 def table_mid_game(player, rng, games=5):
     """Plays with the player until End Trick is on offer, in a new game when one ends without;
-    the table window then."""
+    the table window (menu bar and client area) then."""
     player.answer_welcome()
-    player.table_window()
+    player.first_view("first-view")
     view = player.settled_view()
-    while not (isinstance(view, dict) and view["end_trick"]):
+    while not (view is not None and view["end_trick"]):
         check(view is not None, "the table never settled")
-        if view == "game over":
+        chosen = e2e_play.choose_move(view, rng)
+        if chosen is None:  # the pause before the game-over dialog
             games -= 1
             check(games > 0, "End Trick was never offered")
             print("a game ended without End Trick on offer; New Game")
-            window, _ = player.wait_for_window("Game Over")
-            player.focus(window)
-            player.xdo("key", "Return")
-            deadline = time.monotonic() + TIMEOUT_S
-            while player.windows("Game Over"):
-                check(time.monotonic() < deadline, "Enter did not close the game-over dialog")
-                time.sleep(0.05)
-            player.menu("n")
+            player.game_over()
+            player.menu("g", "n")
+            player.first_view("new-game")
             view = player.settled_view()
-            continue
-        chosen = e2e_play.choose_move(view, rng)
-        if chosen is None:
-            view = player.settled_view(timeout=5, differs_from=view)
             continue
         player.click_in_table(chosen[1])
         view = player.settled_view(differs_from=view)
     # The pointer off the table, so that no button is shown under it.
-    player.xdo("mousemove", "--sync", "0", "0")
-    x, y, w, h = player.geometry(player.table_id)
-    picture = steady_grab(player.screen, (x, y, w, h))
-    return Shot(picture, 1, (0, h - tt.CLIENT_HEIGHT))
+    player.rest_pointer()
+    x, y = player.origin
+    menu = e2e_play.MENU_BAR_HEIGHT
+    picture = steady_grab(player.screen, (x, y - menu, tt.CLIENT_WIDTH, tt.CLIENT_HEIGHT + menu))
+    return Shot(picture, 1, (0, menu))
 
 
 def game_over(player, margin=20):
     """Plays a whole game; the game-over dialog then, with a margin of the table around it."""
     player.answer_welcome()
-    player.table_window()
+    player.first_view("first-view")
     player.play_game()
-    window, geometry = player.wait_for_window("Game Over")
-    player.xdo("mousemove", "--sync", "0", "0")
-    fx, fy, fw, fh = frame(player.env, window, geometry)
-    tx, ty = player.client_origin
+    dx, dy, dw, dh = player.game_over_dialog()
+    player.rest_pointer()
+    tx, ty = player.origin
     # The shot, clipped to the client area.
-    left, top = max(fx - margin, tx), max(fy - margin, ty)
-    right = min(fx + fw + margin, tx + tt.CLIENT_WIDTH)
-    bottom = min(fy + fh + margin, ty + tt.CLIENT_HEIGHT)
+    left, top = max(dx - margin, tx), max(dy - margin, ty)
+    right = min(dx + dw + margin, tx + tt.CLIENT_WIDTH)
+    bottom = min(dy + dh + margin, ty + tt.CLIENT_HEIGHT)
     picture = steady_grab(player.screen, (left, top, right - left, bottom - top))
-    return Shot(picture, 1, (tx - left, ty - top), [(fx - tx, fy - ty, fw, fh)])
+    return Shot(picture, 1, (tx - left, ty - top), [(dx - tx, dy - ty, dw, dh)])
+
+
+def scheme_colour(path, role):
+    """The active colour of a palette role (its place in Qt's list of roles) in a qt6ct colour
+    scheme, as (r, g, b)."""
+    with open(path, encoding="utf-8") as f:
+        line = next(line for line in f if line.startswith("active_colors="))
+    colour = line.split("=", 1)[1].split(",")[role].strip()  # #aarrggbb
+    return tuple(int(colour[i:i + 2], 16) for i in (3, 5, 7))
 
 
 def dark_config(directory):
@@ -260,22 +252,23 @@ def make(args, work, scratch):
     os.mkdir(runtime, 0o700)
     os.environ["XDG_RUNTIME_DIR"] = runtime
     with x_session.Session(work, 2560, 1600) as session:
-        session.workdir = cwd
         run = ScaledRun(session, program, cwd, 2)
         table_2x = run.table()
         run.stop()
         save_checked(table_2x, pictures[2], args.out, "table-2x.png", work)
 
-        player = e2e_play.Player(session, program, work, rng.randrange(1 << 30))
+        player = e2e_play.Player(session, program, cwd, rng.randrange(1 << 30), X11)
         shot = table_mid_game(player, rng)
         player.proc.terminate()
         player.proc.wait(timeout=TIMEOUT_S)
         save_checked(shot, pictures[1], args.out, "table.png", work)
 
         dark_config(os.path.join(scratch, "dark"))
-        session.env.update(QT_QPA_PLATFORMTHEME="qt6ct",
-                           XDG_CONFIG_HOME=os.path.join(scratch, "dark"))
-        player = e2e_play.Player(session, program, work, rng.randrange(1 << 30))
+        # The name box is drawn in the scheme's base colour.
+        player = e2e_play.Player(
+            session, program, cwd, rng.randrange(1 << 30),
+            dict(X11, QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=os.path.join(scratch, "dark")),
+            name_box_colour=scheme_colour(DARK_SCHEME, BASE_ROLE))
         shot = game_over(player)
         save_checked(shot, pictures[1], args.out, "game-over-dark.png", work)
 
