@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace tarvel {
@@ -79,6 +80,12 @@ std::optional<qint64> pngDataSize(const char* ihdr, qint64* pixelBytes) {
         height > kPngMaxLength || interlace > 1)
         return std::nullopt;
     const int bits = depth * channels;
+    // The widest and tallest headers would overflow the products below. More pixels than the
+    // decoder's limit holds bits are refused at any depth, so such a header counts as largest.
+    if (qint64(width) * height > kDecoderLimitBytes * 8) {
+        *pixelBytes = std::numeric_limits<qint64>::max();
+        return 0;
+    }
     const auto rowBytes = [bits](qint64 w) { return (w * bits + 7) / 8; };
     *pixelBytes = height * rowBytes(width);
     if (interlace == 0)

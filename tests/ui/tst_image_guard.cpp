@@ -344,6 +344,12 @@ void ImageGuardTest::pngImageDataIsBounded_data() {
         << refusal(QStringLiteral("its PNG header declares 30000 x 30000 pixels, more than "
                                   "Tarvel decodes"))
         << qint64(0);
+    // Found by the fuzz target: the largest sizes a header may give overflowed the count.
+    QTest::newRow("as wide and tall as a header allows")
+        << png(0x7FFFFFFF, 0x7FFFFFFF, compressedZeros(1000))
+        << refusal(QStringLiteral("its PNG header declares 2147483647 x 2147483647 pixels, "
+                                  "more than Tarvel decodes"))
+        << qint64(0);
     QTest::newRow("no width") << png(0, 97, compressedZeros(100))
                               << refusal(QStringLiteral("its PNG header is damaged")) << qint64(0);
     QTest::newRow("no such colour type")
