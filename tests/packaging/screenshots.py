@@ -184,7 +184,38 @@ class ScaledRun:
         self.proc.wait(timeout=TIMEOUT_S)
 
 
-def table_mid_game(player, rng, games=5):
+def card(name):
+    """The card a face picture shows, from its name ("C 14.dat"); None for any other."""
+    if name and name.startswith("C ") and not name.startswith("C 0."):
+        return int(name[2:].split(".")[0].split("@")[0])
+    return None
+
+
+def takes(card_number, lead):
+    """Whether a card takes the lead: the same place in its suit, or a seven."""
+    return card_number is not None and card_number != lead and \
+        ((card_number - lead) % 8 == 0 or card_number % 8 == 2)
+
+
+def trick_seeking_move(view, table, pictures, rng):
+    """The random player's move, but with the card chosen for End Trick, which comes only in a
+    trick the player leads, once the computer has taken the lead and the player can take it
+    back: against the computer's lead a card that takes it, so that the player may win the
+    trick and lead the next; as the lead, a card that another in the hand takes."""
+    chosen = e2e_play.choose_move(view, rng)
+    if chosen is None or chosen[0] != "card":
+        return chosen
+    shown = tt.box_contents(table, pictures)
+    hand = {k: card(shown.get(f"player's box {k + 1}")) for k in range(4) if view["player"][k]}
+    lead = card(shown.get("trick box 1"))
+    if lead is not None:
+        good = [k for k, c in hand.items() if takes(c, lead)]
+    else:
+        good = [k for k, c in hand.items() if any(takes(other, c) for other in hand.values())]
+    return ("card", tt.PLAYER_BOXES[rng.choice(good)]) if good else chosen
+
+
+def table_mid_game(player, pictures, rng, games=5):
     """Plays with the player until End Trick is on offer, in a new game when one ends without;
     the table window (menu bar and client area) then."""
     player.answer_welcome()
@@ -192,7 +223,7 @@ def table_mid_game(player, rng, games=5):
     view = player.settled_view()
     while not (view is not None and view["end_trick"]):
         check(view is not None, "the table never settled")
-        chosen = e2e_play.choose_move(view, rng)
+        chosen = trick_seeking_move(view, player.grab_table(), pictures, rng)
         if chosen is None:  # the pause before the game-over dialog
             games -= 1
             check(games > 0, "End Trick was never offered")
@@ -258,7 +289,7 @@ def make(args, work, scratch):
         save_checked(table_2x, pictures[2], args.out, "table-2x.png", work)
 
         player = e2e_play.Player(session, program, cwd, rng.randrange(1 << 30), X11)
-        shot = table_mid_game(player, rng)
+        shot = table_mid_game(player, pictures[1], rng)
         player.proc.terminate()
         player.proc.wait(timeout=TIMEOUT_S)
         save_checked(shot, pictures[1], args.out, "table.png", work)
