@@ -182,15 +182,10 @@ class Player:
     def find_table(self, picture):
         """The screen position of a 579 x 418 area of the table's green with other colours
         around it, or None. Its top row is bare green in every state of the game."""
-        green = bytes(tt.GREEN) * 120
         for y in range(picture.height - tt.CLIENT_HEIGHT):
-            row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
-            at = row.find(green)
-            while at != -1 and at % 3:
-                at = row.find(green, at + 1)
-            if at == -1:
+            x = run_start(picture, y, tt.GREEN, 120)
+            if x is None:
                 continue
-            x = at // 3
             right, bottom = x + tt.CLIENT_WIDTH - 1, y + tt.CLIENT_HEIGHT - 1
             inside = [(x, y), (right, y), (right, bottom)]
             outside = [(x - 1, y), (x, y - 1), (right + 1, y), (right + 1, bottom),
@@ -436,18 +431,23 @@ class Player:
         raise Failure(f"Alt+{menu_letter} did not open its menu, three times")
 
 
+def run_start(picture, y, colour, length):
+    """Where the first run of `length` pixels of `colour` starts in row y, or None."""
+    run = bytes(colour) * length
+    row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
+    at = row.find(run)
+    while at != -1 and at % 3:
+        at = row.find(run, at + 1)
+    return None if at == -1 else at // 3
+
+
 def find_name_box(picture, colour=WHITE):
     """The inside of the welcome dialog's name box, the only field of `colour` wider than 120
     pixels on the screen, as (x, y, width, height), or None."""
-    run = bytes(colour) * 120
     for y in range(picture.height):
-        row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
-        at = row.find(run)
-        while at != -1 and at % 3:
-            at = row.find(run, at + 1)
-        if at == -1:
+        x = run_start(picture, y, colour, 120)
+        if x is None:
             continue
-        x = at // 3
         width = 0
         while x + width < picture.width and picture.pixel(x + width, y) == colour:
             width += 1
@@ -462,15 +462,10 @@ def find_name_box(picture, colour=WHITE):
 def find_window(picture, width, colour):
     """The rectangle of a window `width` pixels wide whose top row and side columns are all of
     one colour (the game-over dialog's white, the About box's black), or None."""
-    run = bytes(colour) * width
     for y in range(picture.height):
-        row = picture.rgb[y * picture.width * 3:(y + 1) * picture.width * 3]
-        at = row.find(run)
-        while at != -1 and at % 3:
-            at = row.find(run, at + 1)
-        if at == -1:
+        x = run_start(picture, y, colour, width)
+        if x is None:
             continue
-        x = at // 3
         if x + width < picture.width and picture.pixel(x + width, y) == colour:
             continue  # wider than the window
         # Down both side edges: a card below the window may continue one of them.
