@@ -34,9 +34,9 @@ def driver_path(build):
 def run_games(program, plugins, cwd, games, warm_up=0, timeout=None):
     """Runs the program with the driver in `cwd`. Returns the driver's lines as
     (seconds since start, words), and whether the run ended by itself within `timeout`."""
-    spec = f"{games}:{warm_up}" if warm_up else str(games)
+    games_arg = f"{games}:{warm_up}" if warm_up else str(games)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_PLUGIN_PATH=plugins,
-               QT_QPA_GENERIC_PLUGINS=f"tarvelgames:{spec}")
+               QT_QPA_GENERIC_PLUGINS=f"tarvelgames:{games_arg}")
     env.pop("QT_SCALE_FACTOR", None)
     lines = []
     start = time.monotonic()

@@ -30,10 +30,10 @@ import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "packaging"))
 import game_growth  # noqa: E402  (the driver's runner)
-
-PICTURES = ([f"C {n}.dat" for n in range(33)] + [f"B {n}.dat" for n in range(34, 37)]
-            + ["1.dat", "2.dat"])
+from package_checks import PICTURES  # noqa: E402  (the names of the table's pictures)
 CAP = 4 * 1024 * 1024
 
 

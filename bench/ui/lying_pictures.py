@@ -28,8 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import measure  # noqa: E402  (the X helper and Xvfb start, shared with the start-up measurement)
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-PICTURES = ([f"C {n}.dat" for n in range(33)] + [f"B {n}.dat" for n in range(34, 37)]
-            + ["1.dat", "2.dat"])
+from package_checks import PICTURES  # noqa: E402  (measure puts the tests' helpers on the path)
 CLAIM = 0x7FFFFFFF
 
 

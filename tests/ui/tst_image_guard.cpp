@@ -215,12 +215,7 @@ void ImageGuardTest::init() {
 // Every picture built into the program, at both densities, with the icons and the logo.
 void ImageGuardTest::realPicturesPass_data() {
     QTest::addColumn<QString>("path");
-    QStringList names{QStringLiteral("1.dat"), QStringLiteral("2.dat")};
-    for (int n = 0; n <= 32; ++n)
-        names << QStringLiteral("C %1.dat").arg(n);
-    for (int n = 34; n <= 36; ++n)
-        names << QStringLiteral("B %1.dat").arg(n);
-    for (const QString& name : names) {
+    for (const QString& name : tarvel::testing::pictureNames()) {
         QTest::newRow(qPrintable(name)) << QStringLiteral(":/") + name;
         const QString companion = tarvel::PictureLoader::companionName(name);
         QTest::newRow(qPrintable(companion)) << QStringLiteral(":/") + companion;

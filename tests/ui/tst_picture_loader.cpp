@@ -170,12 +170,7 @@ void PictureLoaderTest::builtInSetIsComplete() {
     PictureLoader loader(QStringList{});
     for (const QString& arrow : {QStringLiteral("1.dat"), QStringLiteral("2.dat")})
         QCOMPARE(loader.picture(arrow).deviceIndependentSize(), QSizeF(73, 65));
-    QStringList cards;
-    for (int n = 0; n <= 32; ++n)
-        cards << QStringLiteral("C %1.dat").arg(n);
-    for (int n = 34; n <= 36; ++n)
-        cards << QStringLiteral("B %1.dat").arg(n);
-    for (const QString& name : cards)
+    for (const QString& name : tarvel::testing::cardPictureNames())
         QCOMPARE(loader.picture(name).deviceIndependentSize(), QSizeF(73, 97));
 }
 
@@ -273,11 +268,7 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
     QImage picture = solid(2047, 2047, QColor(10, 90, 200));
     picture.setPixel(3, 3, qRgb(255, 255, 0));
     QVERIFY(writeFile(huge, encoded(picture, "PNG")));
-    QStringList names{QStringLiteral("1.dat"), QStringLiteral("2.dat")};
-    for (int n = 0; n <= 32; ++n)
-        names << QStringLiteral("C %1.dat").arg(n);
-    for (int n = 34; n <= 36; ++n)
-        names << QStringLiteral("B %1.dat").arg(n);
+    const QStringList names = tarvel::testing::pictureNames();
     for (const QString& name : names) {
         QVERIFY(QFile::link(huge, dir.filePath(name)));
         QVERIFY(QFile::link(huge, dir.filePath(PictureLoader::companionName(name))));

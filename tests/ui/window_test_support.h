@@ -1,7 +1,9 @@
-// Shared pieces of the window tests: a seeded chance, a guard for modal dialogs, the test main.
+// Shared pieces of the window tests: a seeded chance, the picture names, a guard for modal
+// dialogs, the test main.
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -13,6 +15,21 @@ namespace tarvel::testing {
 
 // Reproducible games: the same seed deals the same game whatever the clock says.
 using SeededChance = test::SeededChance;
+
+// The pictures of card size: the blank, the 32 faces and the three backs.
+inline QStringList cardPictureNames() {
+    QStringList names;
+    for (int n = 0; n <= 32; ++n)
+        names << QStringLiteral("C %1.dat").arg(n);
+    for (int n = 34; n <= 36; ++n)
+        names << QStringLiteral("B %1.dat").arg(n);
+    return names;
+}
+
+// Every picture the table shows: the two arrows and the card-size pictures.
+inline QStringList pictureNames() {
+    return QStringList{QStringLiteral("1.dat"), QStringLiteral("2.dat")} + cardPictureNames();
+}
 
 // A test that drives a modal exec() from a timer must not hang when a check in that timer
 // fails: after the timeout this closes every modal window left open, and fired() says so.
