@@ -25,8 +25,8 @@ QString typedAs(const QStringList& arguments, const QString& name) {
 
 std::optional<int> answerCommandLine() {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A card game of tricks for one player against the computer."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tarvel::CommandLine", "A card game of tricks for one player against the computer."));
     // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
     // option, not five letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

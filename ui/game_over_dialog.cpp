@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <string>
 
 #include "contrast.h"
 #include "fonts.h"
@@ -65,6 +66,21 @@ class OkButton : public QPushButton {
     }
 };
 
+// The game's three results, each said in the player's language; the name and the scores are
+// shown as they come.
+QString shownResult(const std::string& result) {
+    static const char* const kResults[] = {
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
+    };
+    for (const char* known : kResults) {
+        if (result == known)
+            return GameOverDialog::tr(known);
+    }
+    return QString::fromStdString(result);
+}
+
 }  // namespace
 
 GameOverColours gameOverColours(const QPalette& palette) {
@@ -81,7 +97,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     // A tool window has no task bar entry of its own; with no frame it cannot be moved.
     : NoEscapeDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GameOver"));
-    setWindowTitle(QStringLiteral("Game Over"));
+    setWindowTitle(tr("Game Over"));
     setFixedSize(402, 250);
     setFont(interfaceFont());
 
@@ -91,8 +107,8 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
-             serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
+    addLabel(this, "Label1", tr("Game Over"), QRect(49, 8, 319, 73), serifFont(48, true),
+             Qt::AlignHCenter | Qt::AlignTop, kRed);
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
     auto* name =
         new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, kNameRowPitch), row, this);
@@ -101,14 +117,14 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
              sansFont(13.5), row, colours.scores);
-    addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
+    addLabel(this, "Label2", tr("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
              sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
              sansFont(13.5), row, colours.scores);
-    addLabel(this, "Label3", QString::fromStdString(texts.result), QRect(64, 152, 289, 49),
+    addLabel(this, "Label3", shownResult(texts.result), QRect(64, 152, 289, 49),
              serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
 
-    auto* ok = new OkButton(QStringLiteral("&Ok"), this);
+    auto* ok = new OkButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(160, 208, 105, 33);
     // Enter presses the button because it has the focus, not because it is a default button.

@@ -2,6 +2,7 @@
 #include "help_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "placement.h"
 #include "rtf_reader.h"
+#include "translations.h"
 
 namespace tarvel {
 
@@ -18,6 +20,17 @@ namespace {
 class HelpWindow;
 QPointer<HelpWindow> s_window;
 
+// The document in the language of the texts, else the English one.
+QString helpDocument() {
+    const QString language = shownLanguage();
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral(":/help/help_%1.rtf").arg(language);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return QStringLiteral(":/help.rtf");
+}
+
 class HelpWindow : public QWidget {
   public:
     HelpWindow()
@@ -25,7 +38,7 @@ class HelpWindow : public QWidget {
                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowCloseButtonHint) {
         setObjectName(QStringLiteral("Help"));
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(QCoreApplication::translate("tarvel::HelpWindow", "Help"));
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/help-32.png"), QSize(32, 32));
         icon.addFile(QStringLiteral(":/icons/help-16.png"), QSize(16, 16));
@@ -42,7 +55,7 @@ class HelpWindow : public QWidget {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setOpenLinks(false);
         // The document is built into the program; a missing resource leaves the view empty.
-        QFile file(QStringLiteral(":/help.rtf"));
+        QFile file(helpDocument());
         if (file.open(QIODevice::ReadOnly))
             readRtf(file.readAll(), *view->document());
         // Reading leaves the cursor at the end, and a focused view scrolls to its cursor.

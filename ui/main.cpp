@@ -16,6 +16,7 @@
 #include "program_icon.h"
 #include "standard_descriptors.h"
 #include "table_window.h"
+#include "translations.h"
 #include "welcome_box.h"
 
 namespace {
@@ -115,6 +116,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
     QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
     QApplication::setWindowIcon(tarvel::programIcon());
+    // Before the options, so that --help speaks the desktop's language too.
+    tarvel::installTranslations();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
     tarvel::setUpFonts();

@@ -107,15 +107,15 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     for (int box = 1; box <= 4; ++box)
         pictureBox(box)->raise();
 
-    m_endTrick = addButton(table, "Command1", QStringLiteral("&End Trick"), {8, 312, 73, 33});
-    m_drawCards = addButton(table, "Command2", QStringLiteral("&Draw Cards"), {96, 312, 73, 33});
+    m_endTrick = addButton(table, "Command1", tr("&End Trick"), {8, 312, 73, 33});
+    m_drawCards = addButton(table, "Command2", tr("&Draw Cards"), {96, 312, 73, 33});
     connect(m_endTrick, &QPushButton::clicked, this, [this] { m_game.EndTrick(); });
     connect(m_drawCards, &QPushButton::clicked, this, [this] { m_game.DrawCards(); });
 
     m_playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
                                  Qt::AlignRight | Qt::AlignTop, table);
     m_playerName->setNameFont(sansFont(13.5, true));
-    auto* heading = new QLabel(QStringLiteral("Computer Player"), table);
+    auto* heading = new QLabel(tr("Computer Player"), table);
     heading->setObjectName(QStringLiteral("Label5"));
     heading->setTextFormat(Qt::PlainText);
     heading->setGeometry(408, 8, 161, 25);
@@ -144,21 +144,21 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
 TableWindow::~TableWindow() = default;
 
 void TableWindow::buildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("GameMenu"));
-    QAction* newGame = game->addAction(QStringLiteral("&New Game"), this, &TableWindow::newGame);
+    QAction* newGame = game->addAction(tr("&New Game"), this, &TableWindow::newGame);
     newGame->setObjectName(QStringLiteral("NewGame"));
     game->addSeparator();
-    QAction* exit = game->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    QAction* exit = game->addAction(tr("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* topics = help->addAction(QStringLiteral("H&elp"), this, [] { showHelpWindow(); });
+    QAction* topics = help->addAction(tr("H&elp"), this, [] { showHelpWindow(); });
     topics->setObjectName(QStringLiteral("Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About"), this, &TableWindow::showAbout);
+    QAction* about = help->addAction(tr("&About"), this, &TableWindow::showAbout);
     about->setObjectName(QStringLiteral("About"));
 }
 
