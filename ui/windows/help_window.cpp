@@ -1,5 +1,5 @@
 // The help window: a fixed top-level window holding the built-in help document.
-#include "help_window.h"
+#include "windows/help_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include "placement.h"
-#include "rtf_reader.h"
-#include "translations.h"
+#include "desktop/placement.h"
+#include "desktop/translations.h"
+#include "rtf/rtf_reader.h"
 
 namespace tarvel {
 

@@ -1,5 +1,5 @@
 // Finds and installs the catalogs for the desktop's language.
-#include "translations.h"
+#include "desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
