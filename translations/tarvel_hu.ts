@@ -148,15 +148,15 @@
         <translation>Az ütés %1. lapja: üres</translation>
     </message>
     <message>
-        <source>Empty place in the computer&apos;s hand</source>
+        <source>Empty place in the computer's hand</source>
         <translation>Üres hely a számítógép kezében</translation>
     </message>
     <message>
-        <source>Computer&apos;s hand: 1 card</source>
+        <source>Computer's hand: 1 card</source>
         <translation>A számítógép keze: 1 lap</translation>
     </message>
     <message>
-        <source>Computer&apos;s hand: %1 cards</source>
+        <source>Computer's hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>A számítógép keze: %1 lap</translation>
     </message>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Written by the Tarvel developers</source>
-        <translation>Írták: a Tarvel fejlesztői</translation>
+        <translation>Készítették a Tarvel fejlesztői</translation>
     </message>
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
@@ -203,19 +203,19 @@
     <name>tarvel::GameOverDialog</name>
     <message>
         <source>You win!</source>
-        <translation>Te nyertél!</translation>
+        <translation>Nyertél!</translation>
     </message>
     <message>
         <source>I win!</source>
-        <translation>Én nyertem!</translation>
+        <translation>Nyertem!</translation>
     </message>
     <message>
-        <source>It&apos;s A Tie</source>
+        <source>It's A Tie</source>
         <translation>Döntetlen</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Játék vége</translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -276,7 +276,7 @@
     <name>tarvel::WelcomeBox</name>
     <message>
         <source>Welcome to the Tarvel card game.</source>
-        <translation>Üdv a Tarvel kártyajátékban!</translation>
+        <translation>Köszönt a Tarvel kártyajáték!</translation>
     </message>
     <message>
         <source>What is your name?</source>
