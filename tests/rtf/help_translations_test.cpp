@@ -121,9 +121,13 @@ Widest widestLine(QTextDocument& document) {
 // A glyph index of 0 is the font's "missing" box.
 QString firstMissingGlyph(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const QGlyphRun& run : block.layout()->glyphRuns()) {
-            if (run.glyphIndexes().contains(0)) {
-                return block.text();
+        // A document block's QTextLayout gives no glyph runs of its own; its lines do.
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            for (const QGlyphRun& run : layout->lineAt(i).glyphRuns()) {
+                if (run.glyphIndexes().contains(0)) {
+                    return block.text();
+                }
             }
         }
     }
