@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
-#include "image_guard.h"
-#include "picture_loader.h"
+#include "pictures/image_guard.h"
+#include "pictures/picture_loader.h"
 #include "window_test_support.h"
 
 using tarvel::checkPicture;
@@ -215,7 +215,7 @@ void ImageGuardTest::init() {
 // Every picture built into the program, at both densities, with the icons and the logo.
 void ImageGuardTest::realPicturesPass_data() {
     QTest::addColumn<QString>("path");
-    for (const QString& name : tarvel::testing::pictureNames()) {
+    for (const QString& name : tarvel::test::pictureNames()) {
         QTest::newRow(qPrintable(name)) << QStringLiteral(":/") + name;
         const QString companion = tarvel::PictureLoader::companionName(name);
         QTest::newRow(qPrintable(companion)) << QStringLiteral(":/") + companion;

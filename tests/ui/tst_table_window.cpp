@@ -9,20 +9,20 @@
 #include <random>
 #include <vector>
 
-#include "card_names.h"
-#include "game_over_dialog.h"
-#include "help_window.h"
-#include "picture_box.h"
 #include "style.h"
-#include "table_window.h"
 #include "window_test_support.h"
+#include "windows/card_names.h"
+#include "windows/game_over_dialog.h"
+#include "windows/help_window.h"
+#include "windows/picture_box.h"
+#include "windows/table_window.h"
 
 using tarvel::helpWindow;
 using tarvel::PictureBox;
 using tarvel::PictureLoader;
 using tarvel::TableWindow;
 using tarvel::Wait;
-using tarvel::testing::SeededChance;
+using tarvel::test::SeededChance;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
 
@@ -881,7 +881,7 @@ void TableWindowTest::pauseEndWaitsForTheAboutBox() {
     TableWindow& window = table.window;
     QVERIFY(playUntil(window, Wait::Pause));
     pauseTimer(window)->setInterval(10);
-    tarvel::testing::ModalGuard guard;
+    tarvel::test::ModalTimeout guard;
     bool checked = false;
     QTimer::singleShot(200, &window, [&] {
         QWidget* about = QApplication::activeModalWidget();

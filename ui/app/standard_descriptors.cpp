@@ -1,0 +1,29 @@
+// Opening /dev/null onto standard descriptors the program was started without.
+#include "app/standard_descriptors.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tarvel {
+
+bool openStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is taken, and all below this one are open by now.
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened == -1)
+            return false;
+        if (opened != fd) {
+            const bool moved = dup2(opened, fd) == fd;
+            close(opened);
+            if (!moved)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tarvel

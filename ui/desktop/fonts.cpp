@@ -1,0 +1,88 @@
+// Font substitutions, the default interface font, and sizes chosen by measuring.
+#include "desktop/fonts.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace tarvel {
+
+namespace {
+
+const QString kSans = QStringLiteral("MS Sans Serif");
+const QString kSerif = QStringLiteral("Times New Roman");
+constexpr qreal kInterfacePoints = 8;
+constexpr qreal kStep = 0.25;
+constexpr qreal kSmallest = 4;
+
+QFont makeFont(const QString& family, qreal points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // A widget's font is merged with the application's (which a platform theme sets to the
+    // desktop's font) in every property not marked as set; marked, nothing is taken from it.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+}  // namespace
+
+void setUpFonts() {
+    // Liberation is metric-compatible with the Windows faces, so texts measured for them fit
+    // the fixed label sizes; DejaVu is the last resort Debian always has.
+    QFont::insertSubstitutions(kSans,
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("sans-serif")});
+    QFont::insertSubstitutions(kSerif, {QStringLiteral("Liberation Serif"),
+                                        QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    // The dialogs' controls were laid out for the classic 8-point interface face.
+    QApplication::setFont(interfaceFont());
+}
+
+QFont sansFont(qreal points, bool bold) {
+    return makeFont(kSans, points, bold);
+}
+
+QFont serifFont(qreal points, bool bold) {
+    return makeFont(kSerif, points, bold);
+}
+
+QFont interfaceFont() {
+    return makeFont(kSans, kInterfacePoints, false);
+}
+
+bool textFits(const QFont& font, const QString& text, const QSize& box, int flags) {
+    const QFontMetricsF metrics(font);
+    // Taller than any box, so the text's own height comes back rather than the box's.
+    const QRectF room(0, 0, box.width(), 1e6);
+    const QRectF needed = metrics.boundingRect(room, flags, text);
+    // The stored widths were measured for the classic faces, which Liberation matches to a
+    // fraction of a pixel ("What is your name?" needs 97.7 of its 97): less than one pixel over
+    // loses only the last glyph's antialiased fringe, not a letter.
+    return needed.width() < box.width() + 1 && needed.height() - metrics.descent() <= box.height();
+}
+
+QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags) {
+    while (!textFits(font, text, box, flags) && font.pointSizeF() - kStep >= kSmallest)
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    return font;
+}
+
+void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags) {
+    widget->setFont(fittedFont(font, text, widget->size(), flags));
+}
+
+void setButtonFont(QPushButton* button, const QFont& font) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect inside =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    button->setFont(fittedFont(font, button->text(), inside.size(), Qt::TextShowMnemonic));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,82 @@
+// The About box: a black window with the logo at the top left and four centred white labels.
+#include "windows/about_box.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "desktop/fonts.h"
+#include "desktop/identity.h"
+#include "desktop/placement.h"
+#include "desktop/program_icon.h"
+#include "pictures/draw_at_own_size.h"
+#include "pictures/picture_loader.h"
+#include "windows/layout.h"
+
+namespace tarvel {
+
+namespace {
+
+// A white, centred, wrapping label on the black box, at its stored place and size.
+QLabel* addWhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    QLabel* label = addLabel(parent, name, text, rect, Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    setTextColour(label, Qt::white);
+    return label;
+}
+
+// The three bold lines keep their width and take the height of their text.
+void setBoldLine(QLabel* label) {
+    // One line in the label's width, whatever height it then takes.
+    label->setFont(fittedFont(sansFont(9.75, true), label->text(), {label->width(), 1000}));
+    // One pixel more than the line's whole-pixel height: at 150 % a descender's antialiased tail
+    // falls a device pixel below it. The next line's text starts lower than its box.
+    label->resize(label->width(), label->heightForWidth(label->width()) + 1);
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : NoEscapeDialog(parent, fixedFrame(Qt::Dialog, Qt::WindowCloseButtonHint)) {
+    setObjectName(QStringLiteral("AboutGame"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowIcon(programIcon());
+    setModal(true);
+    setFixedSize(248, 277);
+    setFont(interfaceFont());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    setBoldLine(addWhiteLabel(this, "Label1",
+                              QStringLiteral("Tarvel Version ") + QLatin1String(kShortVersion),
+                              {-59, 200, 367, 16}));
+    setBoldLine(addWhiteLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
+                              {-4, 216, 257, 16}));
+    setBoldLine(
+        addWhiteLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
+    // The notice keeps the default interface font, fitted to its two lines' height.
+    QLabel* notice = addWhiteLabel(this, "Label4",
+                                   QStringLiteral("Tarvel may be copied and given away freely. "
+                                                  "Please pass it on unchanged."),
+                                   {0, 248, 249, 25});
+    setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
+    // Its box reaches down to the window's bottom edge, so the second line's descenders, which
+    // pass the 25 pixels at 150 % and 200 %, are drawn whole.
+    notice->resize(notice->width(), height() - notice->y());
+
+    placeWindow(this, {338, 240});
+}
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // In the density of the screen the box is on, which is known once it is shown.
+    if (m_logo.isNull() ||
+        m_logo.devicePixelRatio() != PictureLoader::densityFor(devicePixelRatioF()))
+        m_logo = PictureLoader::builtInPicture(QStringLiteral(":/logo.bmp"), devicePixelRatioF());
+    QPainter painter(this);
+    drawAtOwnSize(painter, m_logo);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,95 @@
+// Layout and handlers of the welcome dialog.
+#include "windows/welcome_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <limits>
+
+#include "desktop/fonts.h"
+#include "desktop/placement.h"
+#include "windows/layout.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kPromptFringe = 3;  // of the 7 free pixels between the prompt and the text box
+
+}  // namespace
+
+WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::Dialog)) {
+    setObjectName(QStringLiteral("WelcomeBox"));
+    setWindowTitle(QStringLiteral("Tarvel"));
+    setModal(true);
+    setFixedSize(380, 94);
+    setFont(interfaceFont());
+
+    QLabel* welcome = addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
+                               QRect(16, 16, 177, 17));
+    QLabel* prompt =
+        addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
+    QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
+    const QFont promptFont = fittedFont(interfaceFont(), prompt->text(), prompt->size());
+    if (promptFont.pointSizeF() < labels.pointSizeF())
+        labels = promptFont;
+    welcome->setFont(labels);
+    prompt->setFont(labels);
+    // The font fits the stored 97 pixels by its advances, but the question mark's antialiased
+    // edge inks a 98th: the prompt's box reaches into the gap before the text box for it.
+    prompt->resize(prompt->width() + kPromptFringe, prompt->height());
+
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(120, 48, 137, 19);
+    m_text->setFont(interfaceFont());
+    m_text->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+    m_text->setAccessibleName(QStringLiteral("What is your name?"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(272, 8, 105, 33);
+    ok->setDefault(true);
+    setButtonFont(ok);
+    auto* quit = new QPushButton(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("Quit"));
+    quit->setGeometry(272, 56, 105, 33);
+    setButtonFont(quit);
+
+    setTabOrder(m_text, ok);
+    setTabOrder(ok, quit);
+    m_text->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &WelcomeBox::tryAccept);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    placeWindow(this, {281, 278});
+}
+
+QString WelcomeBox::name() const {
+    return m_text->text();
+}
+
+void WelcomeBox::tryAccept() {
+    if (m_text->text().isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
+                        QStringLiteral("Please enter a name."), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        // Its label and button take the box's font, which a platform theme's does not replace.
+        box.setFont(interfaceFont());
+        box.exec();
+        m_text->setFocus();
+        return;
+    }
+    accept();
+}
+
+std::optional<QString> askPlayerName() {
+    WelcomeBox box;
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.name();
+}
+
+}  // namespace tarvel
