@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "desktop/application_setup.h"
 #include "desktop/translations.h"
 #include "rtf/rtf_reader.h"
 #include "window_test_support.h"
@@ -56,7 +57,7 @@ QStringList windowTexts() {
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
             texts << line(button, button->text());
     };
-    tarvel::testing::SeededChance chance{5};
+    tarvel::test::SeededChance chance{5};
     tarvel::TableWindow table(chance);
     table.setPlayerName(QStringLiteral("Ann"));
     table.game().StartGame();
@@ -263,7 +264,7 @@ void LanguagesTest::accessKeysUnique_data() {
 void LanguagesTest::accessKeysUnique() {
     QFETCH(QString, language);
     useLanguage(language);
-    tarvel::testing::SeededChance chance{5};
+    tarvel::test::SeededChance chance{5};
     tarvel::TableWindow table(chance);
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
@@ -301,13 +302,14 @@ void LanguagesTest::helpDocumentOfTheLanguage_data() {
     accessKeysUnique_data();
 }
 
-// The help window shows the document of the language its texts are in, and the English one
-// for English or a language whose document has not been written.
+// The help window shows the document of the language its texts are in: every language has
+// one, built in beside the English one.
 void LanguagesTest::helpDocumentOfTheLanguage() {
     QFETCH(QString, language);
     useLanguage(language);
-    const QString own = QStringLiteral(":/help/help_%1.rtf").arg(language);
-    QFile file(!language.isEmpty() && QFile::exists(own) ? own : QStringLiteral(":/help.rtf"));
+    const QString own = language.isEmpty() ? QStringLiteral(":/help.rtf")
+                                           : QStringLiteral(":/help/help_%1.rtf").arg(language);
+    QFile file(own);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextDocument expected;
     tarvel::readRtf(file.readAll(), expected);
@@ -325,6 +327,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tarvel::setUpApplication();
     tarvel::setUpFonts();
     if (argc == 2 && qstrcmp(argv[1], kPrintTexts) == 0) {
         // As the program starts: the language the environment gives.

@@ -11,6 +11,7 @@
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
+#include "windows/layout.h"
 #include "windows/name_label.h"
 
 namespace tarvel {
@@ -39,10 +40,13 @@ constexpr int kResultInk = kResultHeight - kInkEdge;
 constexpr qreal kStep = 0.25;
 constexpr qreal kSmallest = 4;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+// A label of the dialog in its own font, fitted to its box, and ink.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
+                 const QFont& font, Qt::Alignment alignment, const QColor& colour) {
+    QLabel* label = tarvel::addLabel(parent, name, text, rect, alignment);
+    setFittedFont(label, font, text);
+    setTextColour(label, colour);
+    return label;
 }
 
 // Whether one line of text, centred in a box of width and hanging from its top, inks only
@@ -70,17 +74,19 @@ QFont inkFittedFont(const QFont& font, const QString& text, const QSize& box, in
     return fitted;
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
-                 const QFont& font, Qt::Alignment alignment, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(rect);
-    setFittedFont(label, font, text);
-    label->setAlignment(alignment);
-    setTextColour(label, colour);
-    return label;
+// The game's three results, each said in the player's language; the name and the scores are
+// shown as they come.
+QString shownResult(const std::string& result) {
+    static const char* const kResults[] = {
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
+    };
+    for (const char* known : kResults) {
+        if (result == known)
+            return GameOverDialog::tr(known);
+    }
+    return QString::fromStdString(result);
 }
 
 // The Ok button, drawn with one palette object for every dialog of the same colours. The style
@@ -103,21 +109,6 @@ class OkButton : public QPushButton {
         painter.drawControl(QStyle::CE_PushButton, option);
     }
 };
-
-// The game's three results, each said in the player's language; the name and the scores are
-// shown as they come.
-QString shownResult(const std::string& result) {
-    static const char* const kResults[] = {
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
-    };
-    for (const char* known : kResults) {
-        if (result == known)
-            return GameOverDialog::tr(known);
-    }
-    return QString::fromStdString(result);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "desktop/placement.h"
 #include "desktop/translations.h"
 #include "rtf/rtf_reader.h"
+#include "windows/layout.h"
 
 namespace tarvel {
 
@@ -33,10 +34,7 @@ QString helpDocument() {
 
 class HelpWindow : public QWidget {
   public:
-    HelpWindow()
-        : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint) {
+    HelpWindow() : QWidget(nullptr, fixedFrame(Qt::Window, Qt::WindowCloseButtonHint)) {
         setObjectName(QStringLiteral("Help"));
         setWindowTitle(QCoreApplication::translate("tarvel::HelpWindow", "Help"));
         QIcon icon;
