@@ -291,8 +291,11 @@ def cmd_deb(args, problems):
     # The layout is drawn for these metrics, so the fonts come with the game.
     problems.expect("fonts-liberation2" in depends,
                     f"Depends lacks fonts-liberation2: {fields['Depends']!r}")
-    problems.expect("qt6-wayland" in fields["Recommends"],
-                    f"Recommends lacks qt6-wayland: {fields['Recommends']!r}")
+    recommends = [r.strip().split(" ")[0] for r in fields["Recommends"].split(",")]
+    # Wayland's platform plugin, Qt's own texts in the player's language, and a CJK face.
+    for package in ("qt6-wayland", "qt6-translations-l10n", "fonts-noto-cjk"):
+        problems.expect(package in recommends,
+                        f"Recommends lacks {package}: {fields['Recommends']!r}")
     lines = fields["Description"].split("\n")
     problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
     problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80
