@@ -6,7 +6,11 @@ Each catalog must hold every source text once, each finished (no "unfinished", "
 access key where the source has one. Nothing else: a text the sources no longer use fails too,
 so `cmake --build <dir> --target update_translations` is the fix for both.
 
-Usage: check_catalogs.py LUPDATE SOURCE_DIR CATALOG...
+Each catalog's language must also have its lines in the desktop entry (Name, GenericName,
+Comment, Keywords) and in the AppStream file (the summary, every paragraph of the description
+and the screenshot's caption).
+
+Usage: check_catalogs.py LUPDATE SOURCE_DIR DESKTOP_ENTRY METAINFO CATALOG...
 """
 import os
 import re
@@ -36,8 +40,36 @@ def access_keys(text):
     return re.findall(r"&([^&])", text.replace("&&", ""))
 
 
+def desktop_faults(path, languages):
+    """The desktop entry's keys that a language lacks."""
+    with open(path, encoding="utf-8") as entry:
+        keys = {line.split("=", 1)[0] for line in entry if "=" in line}
+    return [f"{os.path.basename(path)}: no {key}[{language}]"
+            for language in languages
+            for key in ("Name", "GenericName", "Comment", "Keywords")
+            if f"{key}[{language}]" not in keys]
+
+
+def metainfo_faults(path, languages):
+    """The AppStream texts that a language lacks: each English one needs one in every language."""
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    root = ET.parse(path).getroot()
+    faults = []
+    for parent in [root] + list(root.iter()):
+        for tag in ("summary", "caption", "p"):
+            texts = [child for child in parent if child.tag == tag]
+            english = [child for child in texts if lang not in child.attrib]
+            for language in languages:
+                have = [child for child in texts if child.get(lang) == language]
+                if len(have) != len(english):
+                    faults.append(f"{os.path.basename(path)}: {len(have)} of {len(english)} "
+                                  f"<{tag}> in <{parent.tag}> for {language}")
+    return faults
+
+
 def main():
-    lupdate, sources, catalogs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    lupdate, sources, desktop, metainfo = sys.argv[1:5]
+    catalogs = sys.argv[5:]
     with tempfile.TemporaryDirectory() as scratch:
         fresh = os.path.join(scratch, "fresh.ts")
         subprocess.run([lupdate, "-silent", "-locations", "none", sources, "-ts", fresh],
@@ -65,6 +97,9 @@ def main():
             if len(access_keys(source)) != len(access_keys(text)):
                 faults.append(f"{name}: access keys of {source!r} differ in {text!r}")
         print(f"{name}: {len(have)} texts")
+    languages = [os.path.basename(path)[len("tarvel_"):-len(".ts")] for path in catalogs]
+    faults += desktop_faults(desktop, languages)
+    faults += metainfo_faults(metainfo, languages)
     if faults:
         print("\n".join(faults), file=sys.stderr)
         return 1
