@@ -3,6 +3,8 @@
 
 tarvel_build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core)
+# lupdate and lrelease for the translation catalogs.
+tarvel_build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
 # dpkg-buildflags and dpkg-shlibdeps, and file, which CPack runs on the program.
 tarvel_package_packages=(dpkg-dev file)
 tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -13,6 +15,8 @@ tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clan
 
 # Faces for names in scripts the Latin faces lack: CJK and Thai, with marks above and below.
 tarvel_test_packages+=(fonts-wqy-microhei fonts-tlwg-loma-otf)
+# The CJK face the package recommends, and Qt's own catalogs, which the language tests load.
+tarvel_test_packages+=(fonts-noto-cjk qt6-translations-l10n)
 
 install_packages() {
     local wanted=("${tarvel_build_packages[@]}")
