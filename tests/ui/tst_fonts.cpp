@@ -107,14 +107,14 @@ void checkControl(QWidget* widget) {
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
     const QString drawn = QFontInfo(font).family();
-    QString text;
+    QString caption;
     if (auto* label = qobject_cast<QLabel*>(widget))
-        text = label->text();
+        caption = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        text = button->text();
+        caption = button->text();
     // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
     // may.
-    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, text)) {
+    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption)) {
         QVERIFY2(font.pointSizeF() == expected.points,
                  qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
     } else {
