@@ -148,15 +148,15 @@
         <translation>Stichkarte %1: leer</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Leerer Platz in der Hand des Computers</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>Hand des Computers: 1 Karte</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>Hand des Computers: %1 Karten</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Ich gewinne!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Gleichstand</translation>
     </message>
     <message>

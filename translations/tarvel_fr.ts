@@ -141,24 +141,24 @@
     </message>
     <message>
         <source>Trick card %1: %2</source>
-        <translation>Carte %1 du pli : %2</translation>
+        <translation>Carte %1 du pli&#xa0;: %2</translation>
     </message>
     <message>
         <source>Trick card %1: empty</source>
-        <translation>Carte %1 du pli : vide</translation>
+        <translation>Carte %1 du pli&#xa0;: vide</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Place vide dans la main de l’ordinateur</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
-        <translation>Main de l’ordinateur : 1 carte</translation>
+        <source>Computer&apos;s hand: 1 card</source>
+        <translation>Main de l’ordinateur&#xa0;: 1 carte</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
-        <translation>Main de l’ordinateur : %1 cartes</translation>
+        <translation>Main de l’ordinateur&#xa0;: %1 cartes</translation>
     </message>
     <message>
         <source>You won the last trick</source>
@@ -203,14 +203,14 @@
     <name>tarvel::GameOverDialog</name>
     <message>
         <source>You win!</source>
-        <translation>Vous gagnez !</translation>
+        <translation>Vous gagnez&#xa0;!</translation>
     </message>
     <message>
         <source>I win!</source>
-        <translation>Je gagne !</translation>
+        <translation>Je gagne&#xa0;!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Égalité</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>What is your name?</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -148,15 +148,15 @@
         <translation>Az ütés %1. lapja: üres</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Üres hely a számítógép kezében</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>A számítógép keze: 1 lap</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>A számítógép keze: %1 lap</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Nyertem!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Döntetlen</translation>
     </message>
     <message>

@@ -148,15 +148,15 @@
         <translation>Carta %1 della presa: vuota</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Posto vuoto nella mano del computer</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>Mano del computer: 1 carta</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>Mano del computer: %1 carte</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Ho vinto io!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Pareggio</translation>
     </message>
     <message>

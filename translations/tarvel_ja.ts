@@ -148,15 +148,15 @@
         <translation>トリックの %1 枚目: なし</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>コンピューターの手札の空き</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>コンピューターの手札: 1 枚</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>コンピューターの手札: %1 枚</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>私の勝ち！</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>引き分け</translation>
     </message>
     <message>

@@ -148,15 +148,15 @@
         <translation>Slagkaart %1: leeg</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Lege plek in de hand van de computer</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>Hand van de computer: 1 kaart</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>Hand van de computer: %1 kaarten</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Ik win!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Gelijkspel</translation>
     </message>
     <message>

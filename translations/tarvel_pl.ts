@@ -148,15 +148,15 @@
         <translation>Karta lewy nr %1: brak</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Puste miejsce w ręce komputera</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>Ręka komputera: 1 karta</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>Ręka komputera: %1 karty</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Wygrywam!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Remis</translation>
     </message>
     <message>

@@ -148,15 +148,15 @@
         <translation>Карта взятки № %1: нет</translation>
     </message>
     <message>
-        <source>Empty place in the computer's hand</source>
+        <source>Empty place in the computer&apos;s hand</source>
         <translation>Пустое место в руке компьютера</translation>
     </message>
     <message>
-        <source>Computer's hand: 1 card</source>
+        <source>Computer&apos;s hand: 1 card</source>
         <translation>Рука компьютера: 1 карта</translation>
     </message>
     <message>
-        <source>Computer's hand: %1 cards</source>
+        <source>Computer&apos;s hand: %1 cards</source>
         <extracomment>The hand holds at most four cards, so %1 is 2, 3 or 4.</extracomment>
         <translation>Рука компьютера: %1 карты</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Моя взяла!</translation>
     </message>
     <message>
-        <source>It's A Tie</source>
+        <source>It&apos;s A Tie</source>
         <translation>Ничья</translation>
     </message>
     <message>
