@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -23,6 +24,8 @@ constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
+// Bytes of GIF image data after its end code that Qt's decoder ignores; from there it reads on.
+constexpr qint64 kGifDataAfterEnd = 4096;
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -208,13 +211,19 @@ PictureCheck checkPng(const QByteArray& data) {
     return check;
 }
 
-// Counts the start-of-scan markers the way libjpeg reads the file: a marker segment is
-// skipped by its length, and between segments everything up to the next marker is scan data.
+// Walks the marker segments the way libjpeg reads the file: a marker segment is skipped by its
+// length, and between segments everything up to the next marker is scan data. Counted: the
+// segments (libjpeg keeps comments and APP1/APP2 in a list it walks to the end for each new
+// one, so a million empty comments cost minutes), the scans, and the coefficients libjpeg
+// holds for a picture it cannot show scan by scan, outside the decoder's allocation limit.
 PictureCheck checkJpeg(const QByteArray& data) {
     PictureCheck check;
     check.format = "jpeg";
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype size = data.size();
+    bool progressive = false;
+    int components = 0;
+    qint64 pixels = 0;
     qsizetype pos = 2;  // after the start of image
     while (pos < size) {
         if (bytes[pos] != 0xFF) {
@@ -233,18 +242,122 @@ PictureCheck checkJpeg(const QByteArray& data) {
             continue;
         if (marker == 0xD9)  // the end of the image: nothing after it is read
             break;
-        if (marker == 0xDA && ++check.scans > kMaxJpegScans)
-            return refused(check,
-                           QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
+        if (++check.segments > kMaxJpegSegments)
+            return refused(
+                check,
+                QStringLiteral("its JPEG has more than %1 marker segments").arg(kMaxJpegSegments));
         if (size - pos < 2)
             break;
-        pos += (bytes[pos] << 8) | bytes[pos + 1];
+        const qsizetype length = (bytes[pos] << 8) | bytes[pos + 1];
+        // A start of frame other than the table definitions (DHT, JPG, DAC) between them.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && size - pos >= 8) {
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            pixels = qint64(qFromBigEndian<quint16>(bytes + pos + 3)) *
+                     qFromBigEndian<quint16>(bytes + pos + 5);
+            components = bytes[pos + 7];
+        }
+        if (marker == 0xDA) {
+            if (++check.scans > kMaxJpegScans)
+                return refused(
+                    check, QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
+            // A progressive picture, or one whose scans each hold some of its components, is
+            // held whole as coefficients, two bytes each, until its last scan.
+            const int inScan = size - pos >= 3 ? bytes[pos + 2] : components;
+            if (progressive || inScan < components)
+                check.held = pixels * components * 2;
+            if (check.held > kDecoderLimitBytes)
+                return refused(check, QStringLiteral("its JPEG needs %1 MiB while decoding, more "
+                                                     "than Tarvel allows")
+                                          .arg((check.held + (1 << 20) - 1) >> 20));
+        }
+        pos += length;
     }
     check.data = data;
     return check;
 }
 
+// Counts the pixels a GIF picture's LZW codes write, as Qt's decoder walks them: each code
+// writes its whole string, even past the picture. Only codes a true encoder writes are taken.
+class LzwPixelCounter {
+  public:
+    explicit LzwPixelCounter(int minimumCodeSize)
+        : m_rootBits(minimumCodeSize), m_clear(1 << minimumCodeSize) {
+        reset();
+    }
+
+    // False once the codes are ones no encoder writes.
+    bool feed(uchar byte) {
+        if (m_afterEnd >= 0) {
+            ++m_afterEnd;
+            return true;
+        }
+        m_bits |= quint32(byte) << m_bitCount;
+        m_bitCount += 8;
+        while (m_bitCount >= m_codeSize) {
+            const int code = int(m_bits & ((1u << m_codeSize) - 1));
+            m_bits >>= m_codeSize;
+            m_bitCount -= m_codeSize;
+            if (code == m_clear) {
+                reset();
+            } else if (code == m_clear + 1) {
+                m_afterEnd = 0;
+                return true;
+            } else if (m_previous < 0) {
+                if (code >= m_clear)
+                    return false;
+                ++m_pixels;
+                m_previous = code;
+            } else {
+                // A code not yet in the table may only be the next one, the previous string
+                // and its own first pixel.
+                if (code > m_next)
+                    return false;
+                const int previousLength = length(m_previous);
+                const int written = code == m_next ? previousLength + 1 : length(code);
+                if (m_next < kMaxCodes) {
+                    m_lengths[size_t(m_next)] = quint16(previousLength + 1);
+                    ++m_next;
+                    if (m_next >= (1 << m_codeSize) && m_codeSize < kMaxCodeBits)
+                        ++m_codeSize;
+                }
+                m_pixels += written;
+                m_previous = code;
+            }
+        }
+        return true;
+    }
+    qint64 pixels() const { return m_pixels; }
+    // Bytes of image data after the end code, -1 before it.
+    qint64 afterEnd() const { return m_afterEnd; }
+
+  private:
+    static constexpr int kMaxCodeBits = 12;
+    static constexpr int kMaxCodes = 1 << kMaxCodeBits;
+
+    void reset() {
+        m_codeSize = m_rootBits + 1;
+        m_next = m_clear + 2;
+        m_previous = -1;
+    }
+    int length(int code) const { return code < m_clear ? 1 : m_lengths[size_t(code)]; }
+
+    int m_rootBits;
+    int m_clear;
+    int m_codeSize = 0;
+    int m_next = 0;
+    int m_previous = -1;  // none since the last clear
+    quint32 m_bits = 0;
+    int m_bitCount = 0;
+    qint64 m_pixels = 0;
+    qint64 m_afterEnd = -1;
+    std::array<quint16, kMaxCodes> m_lengths{};
+};
+
 // Passes on the first picture and the trailer: the later frames of an animation never show.
+// The first picture's codes are counted: Qt's decoder takes as long as the pixels they write,
+// and a few codes repeated can write thousands each (48 s for a card-sized file at 4 MiB).
 PictureCheck checkGif(const QByteArray& data) {
     PictureCheck check;
     check.format = "gif";
@@ -254,11 +367,14 @@ PictureCheck checkGif(const QByteArray& data) {
     const auto colourTable = [](uchar flags) -> qsizetype {
         return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
     };
-    const auto skipSubBlocks = [&](qsizetype& at) {
+    // Calls `take` on each byte of the sub-blocks from `at`, which ends after their end.
+    const auto walkSubBlocks = [&](qsizetype& at, auto take) {
         while (at < size) {
             const uchar length = bytes[at++];
             if (length == 0)
                 return true;
+            for (qsizetype i = at; i < std::min(size, at + length); ++i)
+                take(bytes[i]);
             at += length;
         }
         return false;
@@ -271,14 +387,43 @@ PictureCheck checkGif(const QByteArray& data) {
         const uchar block = bytes[pos++];
         if (block == 0x21) {  // an extension: its label, then sub-blocks
             ++pos;
-            if (!skipSubBlocks(pos))
+            if (!walkSubBlocks(pos, [](uchar) {}))
                 break;
         } else if (block == 0x2C) {  // a picture: its place, colours, code size, sub-blocks
             constexpr qsizetype kDescriptorSize = 9;
             if (size - pos < kDescriptorSize)
                 break;
-            pos += kDescriptorSize + colourTable(bytes[pos + 8]) + 1;
-            if (!skipSubBlocks(pos))
+            const qint64 width = qFromLittleEndian<quint16>(bytes + pos + 4);
+            const qint64 height = qFromLittleEndian<quint16>(bytes + pos + 6);
+            if (width * height > kDecoderLimitBytes / 4)
+                return refused(check, QStringLiteral("its GIF picture is %1 x %2 pixels, more "
+                                                     "than Tarvel decodes")
+                                          .arg(width)
+                                          .arg(height));
+            pos += kDescriptorSize + colourTable(bytes[pos + 8]);
+            if (pos >= size)
+                break;
+            // Encoders start at 2 to 8 bits a code; the table's 12 bits leave room up to 11.
+            const int codeSize = bytes[pos++];
+            if (codeSize < 1 || codeSize > 11)
+                return refused(check, QStringLiteral("its GIF image data is damaged"));
+            LzwPixelCounter counter(codeSize);
+            const qint64 bound = width * height + kGifPixelMargin;
+            bool regular = true;
+            const bool ended = walkSubBlocks(pos, [&](uchar byte) {
+                regular = regular && counter.feed(byte) && counter.pixels() <= bound;
+            });
+            check.pixels = counter.pixels();
+            if (!regular && counter.pixels() > bound)
+                return refused(check, QStringLiteral("its GIF codes write more than the %1 "
+                                                     "pixels of its picture")
+                                          .arg(width * height));
+            if (!regular)
+                return refused(check, QStringLiteral("its GIF image data is damaged"));
+            // Qt's decoder reads on after an end code once 4 KiB of data follow it.
+            if (counter.afterEnd() >= kGifDataAfterEnd)
+                return refused(check, QStringLiteral("its GIF image data goes on after its end"));
+            if (!ended)
                 break;
             check.data = data.first(pos) + ';';
             check.frames = 1;
@@ -308,20 +453,96 @@ PictureCheck checkPicture(const QByteArray& data) {
     return refused(check, QStringLiteral("only PNG, BMP, GIF and JPEG files are"));
 }
 
+namespace {
+
+// One decode of `data` by the one decoder of `format`, within the allocation limit, into
+// `image` when it already has the size and format the decoder wants.
+bool readInto(const QByteArray& data, const QByteArray& format, QImage* image, QString* error) {
+    QByteArray copy = data;  // QBuffer wants a non-const array; this shares the bytes
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Another decoder could take the data for a format that refers to other files.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kDecoderLimitMiB);
+    if (reader.read(image))
+        return true;
+    *error = reader.errorString();
+    return false;
+}
+
+// A BMP decoded into memory filled with zeros and with ones: what differs, the file does not
+// define.
+QImage readBmp(const QByteArray& data, QString* error) {
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer, "bmp");
+    header.setAutoDetectImageFormat(false);
+    const QSize size = header.size();
+    const QImage::Format format = header.imageFormat();
+    if (!size.isValid() || format == QImage::Format_Invalid) {
+        QImage image;
+        if (readInto(data, "bmp", &image, error))
+            *error = QStringLiteral("its BMP header is damaged");
+        return {};
+    }
+    if (qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() >
+        kDecoderLimitBytes * 8) {
+        *error = QStringLiteral("its BMP header declares %1 x %2 pixels, more than Tarvel decodes")
+                     .arg(size.width())
+                     .arg(size.height());
+        return {};
+    }
+    QImage zeros(size, format);
+    QImage ones(size, format);
+    if (zeros.isNull() || ones.isNull()) {
+        *error = QStringLiteral("there is not enough memory for it");
+        return {};
+    }
+    zeros.fill(0);
+    std::memset(ones.bits(), 0xFF, static_cast<size_t>(ones.sizeInBytes()));
+    const uchar* zeroBits = zeros.constBits();
+    const uchar* oneBits = ones.constBits();
+    if (!readInto(data, "bmp", &zeros, error) || !readInto(data, "bmp", &ones, error))
+        return {};
+    // The decoder made images of its own: what they hold outside the file is not known.
+    if (zeros.constBits() != zeroBits || ones.constBits() != oneBits) {
+        *error = QStringLiteral("its BMP header does not say how it is decoded");
+        return {};
+    }
+    // Compared by index where there is one: two indexes may stand for one colour.
+    const bool indexed = zeros.depth() <= 8;
+    QImage shown;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (indexed ? zeros.pixelIndex(x, y) == ones.pixelIndex(x, y)
+                        : zeros.pixel(x, y) == ones.pixel(x, y))
+                continue;
+            if (shown.isNull())
+                shown = zeros.convertToFormat(QImage::Format_ARGB32);
+            reinterpret_cast<QRgb*>(shown.scanLine(y))[x] = 0;
+        }
+    }
+    if (shown.isNull())
+        return zeros;
+    return shown;
+}
+
+}  // namespace
+
 QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem) {
     PictureCheck check = checkPicture(data);
     if (*problem = check.problem; !problem->isEmpty())
         return {};
-    QBuffer buffer(&check.data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, check.format);
-    // Another decoder could take the data for a format that refers to other files.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
-    QImage image = reader.read();
+    QString error;
+    QImage image;
+    if (check.format == "bmp")
+        image = readBmp(check.data, &error);
+    else
+        readInto(check.data, check.format, &image, &error);
     if (image.isNull()) {
-        *problem =
-            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
+        *problem = QStringLiteral("it is not a picture Tarvel can read (%1)").arg(error);
     } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
         image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
     }

@@ -1,6 +1,7 @@
 // The check before decoding: true pictures pass; a file whose parts claim more than it holds,
 // or that would cost more to decode than its declared size allows, or that is no PNG, BMP, GIF
 // or JPEG, is refused with the work bounded; the loader then takes the next place's picture.
+#include <malloc.h>
 #include <zlib.h>
 #include <QBuffer>
 #include <QDirIterator>
@@ -10,8 +11,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "image_guard.h"
+#include "picture_fixtures.h"
 #include "picture_loader.h"
 #include "window_test_support.h"
 
@@ -199,6 +202,12 @@ class ImageGuardTest : public QObject {
     void jpegScansAreCounted();
     void gifKeepsItsFirstPicture_data();
     void gifKeepsItsFirstPicture();
+    void gifCodesAreCounted_data();
+    void gifCodesAreCounted();
+    void jpegSegmentsAndMemoryAreBounded_data();
+    void jpegSegmentsAndMemoryAreBounded();
+    void bmpShowsOnlyWhatTheFileHolds_data();
+    void bmpShowsOnlyWhatTheFileHolds();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
     void everyFormatAThemeMayUseShows_data();
@@ -449,6 +458,161 @@ void ImageGuardTest::gifKeepsItsFirstPicture() {
     const QImage image = QImage::fromData(check.data, "GIF");
     QCOMPARE(image.size(), QSize(1, 1));
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void ImageGuardTest::gifCodesAreCounted_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("pixels");  // counted; -1: at most one code past the bound
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("card");  // decodes to the card's own pixels
+    const QImage card = fx::card(QImage::Format_Indexed8);
+    const qint64 cardPixels = 73 * 97;
+    QTest::newRow("honest card") << fx::gif(card) << cardPixels << QString() << true;
+    // One colour a code, each in turn: the margin is one table's worth of pixels.
+    const auto roots = [](int count) {
+        QList<int> codes{4};
+        for (int i = 0; i < count; ++i)
+            codes << i % 4;
+        return codes << 5;
+    };
+    const qint64 most = 100 + tarvel::kGifPixelMargin;
+    const QString tooMany =
+        refusal(QStringLiteral("its GIF codes write more than the 100 pixels of its picture"));
+    QTest::newRow("codes up to the margin")
+        << fx::gifFromCodes(10, 10, roots(int(most))) << most << QString() << false;
+    QTest::newRow("one pixel past the margin")
+        << fx::gifFromCodes(10, 10, roots(int(most) + 1)) << most + 1 << tooMany << false;
+    // The theme file: 48 s to decode at 4 MiB, 0.88 s at 64 KiB.
+    QTest::newRow("one chain repeated, 64 KiB")
+        << fx::gifChain(73, 97, 64 << 10) << qint64(-1)
+        << refusal(QStringLiteral("its GIF codes write more than the 7081 pixels of its "
+                                  "picture"))
+        << false;
+    const QString damaged = refusal(QStringLiteral("its GIF image data is damaged"));
+    QTest::newRow("code past the table")
+        << fx::gifFromCodes(10, 10, {4, 0, 7, 5}) << qint64(1) << damaged << false;
+    QTest::newRow("first code not a colour")
+        << fx::gifFromCodes(10, 10, {4, 6, 5}) << qint64(0) << damaged << false;
+    // Qt's decoder reads on 4 KiB after an end code.
+    QTest::newRow("data after the end, ignored")
+        << fx::gifFromCodes(10, 10, roots(100), 4095) << qint64(100) << QString() << false;
+    QTest::newRow("data after the end, read")
+        << fx::gifFromCodes(10, 10, roots(100), 4096) << qint64(100)
+        << refusal(QStringLiteral("its GIF image data goes on after its end")) << false;
+    QTest::newRow("picture larger than the decoder takes")
+        << fx::gifFromCodes(65535, 65535, roots(10)) << qint64(0)
+        << refusal(QStringLiteral("its GIF picture is 65535 x 65535 pixels, more than Tarvel "
+                                  "decodes"))
+        << false;
+}
+
+// The check counts what Qt's decoder would walk, stops within a code of the bound, and an
+// honest picture decodes to its own pixels.
+void ImageGuardTest::gifCodesAreCounted() {
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, pixels);
+    QFETCH(QString, problem);
+    QFETCH(bool, card);
+    const tarvel::PictureCheck check = checkPicture(data);
+    QCOMPARE(check.problem, problem);
+    if (pixels >= 0)
+        QCOMPARE(check.pixels, pixels);
+    else
+        QVERIFY2(check.pixels <= 73 * 97 + tarvel::kGifPixelMargin + 4096,
+                 qPrintable(QString::number(check.pixels)));
+    if (card) {
+        const QImage source = tarvel::fixtures::card(QImage::Format_Indexed8);
+        QCOMPARE(QImage::fromData(check.data, "GIF").convertToFormat(QImage::Format_RGB32),
+                 source.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("problem");
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    const int own = tarvel::checkPicture(jpeg).segments;
+    const int most = tarvel::kMaxJpegSegments;
+    const QString tooMany =
+        refusal(QStringLiteral("its JPEG has more than %1 marker segments").arg(most));
+    QTest::newRow("as many segments as allowed")
+        << fx::jpegWithComments(jpeg, most - own) << QString();
+    QTest::newRow("one segment too many") << fx::jpegWithComments(jpeg, most - own + 1) << tooMany;
+    // The theme file: not decoded after 4.5 min.
+    QTest::newRow("a million comments") << fx::jpegWithComments(jpeg, 1'000'000) << tooMany;
+    // Not kept by libjpeg, so cheap there, but no true picture has so many.
+    QByteArray app3 = jpeg.left(2) + QByteArray("\xff\xe3\x00\x02", 4).repeated(1000) + jpeg.mid(2);
+    QTest::newRow("APP3 flood") << app3 << tooMany;
+    // 2040 x 2040 x 4 components x 2 bytes: 66 MB held by libjpeg for a 33 KB file.
+    QTest::newRow("progressive CMYK, 2040 x 2040")
+        << fx::progressiveJpegDeclaring(2040, 2040, 4)
+        << refusal(QStringLiteral("its JPEG needs 32 MiB while decoding, more than Tarvel "
+                                  "allows"));
+    QTest::newRow("progressive grey, 2000 x 2000")
+        << fx::progressiveJpegDeclaring(2000, 2000, 1) << QString();
+    QTest::newRow("sequential, 4000 x 4000") << encoded(grey(4000, 4000), "JPEG") << QString();
+}
+
+void ImageGuardTest::jpegSegmentsAndMemoryAreBounded() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, problem);
+    const tarvel::PictureCheck check = checkPicture(data);
+    QCOMPARE(check.problem, problem);
+    QVERIFY(check.segments <= tarvel::kMaxJpegSegments + 1);
+}
+
+void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QPoint>("missing");  // a pixel the file does not hold; (-1, -1): none
+    QTest::addColumn<QPoint>("held");
+    QTest::addColumn<QRgb>("colour");  // there
+    const QImage card = fx::card(QImage::Format_RGB32);
+    QTest::newRow("whole 24-bit") << encoded(card, "BMP") << QPoint(-1, -1) << QPoint(0, 0)
+                                  << card.pixel(0, 0);
+    for (const auto& [name, data] : fx::hostileSamples(0)) {
+        if (!name.startsWith(QLatin1String("bmp-")))
+            continue;
+        // Rows run bottom first: the top is what is missing, except where the delta jumps.
+        const QPoint missing = name.endsWith(QLatin1String("delta")) ? QPoint(5, 80) : QPoint(0, 0);
+        // The RLE rows are runs of grey 170, or of 85 and 170 at four bits.
+        const QRgb colour = !name.contains(QLatin1String("rle"))   ? card.pixel(0, 96)
+                            : name.contains(QLatin1String("rle4")) ? qRgb(85, 85, 85)
+                                                                   : qRgb(170, 170, 170);
+        QTest::newRow(qPrintable(name)) << data << missing << QPoint(0, 96) << colour;
+    }
+}
+
+// Each file is decoded twice, the heap's memory filled with different bytes before each
+// (glibc's perturbation, with blocks of the picture's size freed into it): a pixel taken from
+// that memory would differ. Fresh memory then holds 1 or 2 in each byte, two of the four greys
+// an indexed file's palette has. Missing pixels are transparent; the file's own are as it holds
+// them.
+void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds() {
+    QFETCH(QByteArray, data);
+    QFETCH(QPoint, missing);
+    QFETCH(QPoint, held);
+    QFETCH(QRgb, colour);
+    const auto decodeAfterFilling = [&data](int byte) {
+        mallopt(M_PERTURB, byte);
+        for (int i = 0; i < 16; ++i)
+            std::make_unique<char[]>(73 * 97 * 4 + size_t(i) * 64);
+        QString problem;
+        const QImage image = tarvel::decodePicture(data, QSize(), &problem);
+        mallopt(M_PERTURB, 0);
+        return std::pair(image.convertToFormat(QImage::Format_ARGB32), problem);
+    };
+    const auto [first, firstProblem] = decodeAfterFilling(0xFE);
+    const auto [second, secondProblem] = decodeAfterFilling(0xFD);
+    QCOMPARE(firstProblem, QString());
+    QCOMPARE(secondProblem, QString());
+    QCOMPARE(first.size(), QSize(73, 97));
+    QCOMPARE(first, second);
+    QCOMPARE(first.pixel(held), colour);
+    if (missing.x() >= 0)
+        QCOMPARE(first.pixel(missing), 0u);
 }
 
 void ImageGuardTest::onlyRasterFormatsAreRead_data() {
