@@ -13,9 +13,9 @@
 #include <array>
 #include <memory>
 
-#include "image_guard.h"
 #include "picture_fixtures.h"
-#include "picture_loader.h"
+#include "pictures/image_guard.h"
+#include "pictures/picture_loader.h"
 #include "window_test_support.h"
 
 using tarvel::checkPicture;
