@@ -34,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            "the PNG check inflated past its bound");
     expect(check.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
     expect(check.frames <= 1, "more than one GIF picture passed on");
+    expect(check.segments <= tarvel::kMaxJpegSegments + 1,
+           "the JPEG check counted segments past its bound");
+    // A GIF picture larger than the decoder takes is refused before its codes are counted, and
+    // the count stops within one code, a table's worth, of the picture and its margin.
+    expect(check.pixels <=
+               qint64(tarvel::kDecoderLimitMiB) * 1024 * 1024 / 4 + tarvel::kGifPixelMargin + 4096,
+           "the GIF check counted past its bound");
 
     // A card's box at double density.
     const QSize box(146, 194);
