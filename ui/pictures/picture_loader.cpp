@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -57,12 +58,9 @@ FileResult readRegularFile(const QString& path) {
         result.problem = errorText(errno);
         return result;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.problem = file.errorString();
-        return result;
-    }
+    // Plain calls rather than QFile, which checks the descriptor and its place once more: on a
+    // slow folder (a network or FUSE mount) each call costs the folder's delay.
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     const QString tooLarge =
         QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -74,11 +72,25 @@ FileResult readRegularFile(const QString& path) {
         return result;
     }
     // One byte past the size seen: a file that grows meanwhile cannot push the read past the
-    // cap, and the buffer is never larger than the file needs.
-    const QByteArray data = file.read(info.st_size + 1);
-    if (file.error() != QFileDevice::NoError)
-        result.problem = file.errorString();
-    else if (data.size() > PictureLoader::kMaxFileSize)
+    // cap, and the buffer is never larger than the file needs. A regular file reads short only
+    // at its end, so a true picture costs one read.
+    QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype held = 0;
+    while (held < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + held, static_cast<size_t>(data.size() - held));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.problem = errorText(errno);
+            return result;
+        }
+        const bool end = got < data.size() - held;
+        held += got;
+        if (end)
+            break;
+    }
+    data.truncate(held);
+    if (data.size() > PictureLoader::kMaxFileSize)
         result.problem = tooLarge;
     else if (data.isEmpty())
         result.problem = QStringLiteral("it is empty");
