@@ -22,7 +22,7 @@ using tarvel::PictureBox;
 using tarvel::PictureLoader;
 using tarvel::TableWindow;
 using tarvel::Wait;
-using tarvel::testing::SeededChance;
+using tarvel::test::SeededChance;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
 
@@ -881,7 +881,7 @@ void TableWindowTest::pauseEndWaitsForTheAboutBox() {
     TableWindow& window = table.window;
     QVERIFY(playUntil(window, Wait::Pause));
     pauseTimer(window)->setInterval(10);
-    tarvel::testing::ModalGuard guard;
+    tarvel::test::ModalTimeout guard;
     bool checked = false;
     QTimer::singleShot(200, &window, [&] {
         QWidget* about = QApplication::activeModalWidget();
