@@ -2,6 +2,8 @@
 // or that would cost more to decode than its declared size allows, or that is no PNG, BMP, GIF
 // or JPEG, is refused with the work bounded; the loader then takes the next place's picture.
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <QBuffer>
 #include <QDirIterator>
@@ -214,6 +216,8 @@ class ImageGuardTest : public QObject {
     void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
     void lyingPictureGivesWayToTheNextPlace();
+    void decoderMessagesNameTheFile_data();
+    void decoderMessagesNameTheFile();
 };
 
 // Any warning a test does not expect fails it.
@@ -715,6 +719,88 @@ void ImageGuardTest::lyingPictureGivesWayToTheNextPlace() {
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     // Kept: asking again neither reads the file nor warns again.
     QCOMPARE(loader.picture(kName).toImage().convertToFormat(QImage::Format_RGB32), shown);
+}
+
+// A JPEG whose colour profile names an illuminant no profile has: Qt says so and shows it.
+QByteArray jpegWithBadProfile() {
+    QByteArray profile(200, '\0');
+    qToBigEndian<quint32>(200, profile.data());
+    profile[8] = 4;  // version 4
+    profile.replace(12, 12, "mntrRGB XYZ ");
+    profile.replace(36, 4, "acsp");
+    qToBigEndian<quint32>(0x12345678, profile.data() + 68);
+    const QByteArray body = QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile;
+    QByteArray segment("\xff\xe2", 2);
+    segment += char((body.size() + 2) >> 8);
+    segment += char((body.size() + 2) & 0xFF);
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+void ImageGuardTest::decoderMessagesNameTheFile_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("line");  // after the file's quoted path
+    QTest::addColumn<bool>("shown");
+    QByteArray crc = card();
+    crc[chunkStarts(crc).at(2) + 10] = char(crc[chunkStarts(crc).at(2) + 10] ^ 0x55);
+    QTest::newRow("PNG image data damaged")
+        << crc
+        << ": " + refusal(QStringLiteral("its PNG chunk \"IDAT\" is damaged (its check sum does "
+                                         "not match)"))
+        << false;
+    QTest::newRow("PNG image data not zlib")
+        << png(4, 4, QByteArray("\x78\x9c\xff\xff\xff\xff", 6))
+        << ": " + refusal(QStringLiteral("its PNG image data is damaged")) << false;
+    // libpng prints this one on standard error itself.
+    QTest::newRow("PNG palette missing")
+        << png(4, 4, compressedZeros(4 * 5), 3)
+        << ": " + refusal(QStringLiteral("Unable to read image data; libpng error: IDAT: Missing "
+                                         "PLTE before IDAT"))
+        << false;
+    QTest::newRow("JPEG larger than the decoder takes")
+        << encoded(grey(3000, 3000), "JPEG")
+        << ": " + refusal(QStringLiteral("Unable to read image data; QImageIOHandler: Rejecting "
+                                         "image as it exceeds the current allocation limit of "
+                                         "16 megabytes"))
+        << false;
+    QTest::newRow("JPEG colour profile damaged")
+        << jpegWithBadProfile()
+        << QStringLiteral(
+               " shows, though its decoder said: Invalid ICC "
+               "illuminant")
+        << true;
+}
+
+// One line, Tarvel's, names the file and says what the decoder said; nothing else reaches
+// standard error, not even what libpng prints there itself.
+void ImageGuardTest::decoderMessagesNameTheFile() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, line);
+    QFETCH(bool, shown);
+    QTemporaryDir theme;
+    QVERIFY(writeFile(theme.filePath(kName), data));
+    const QString path = QRegularExpression::escape(theme.filePath(kName));
+    const QString start = shown ? QStringLiteral("^Tarvel: picture file \"")
+                                : QStringLiteral("^Tarvel: ignoring picture file \"");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(start + path + "\"" +
+                                                          QRegularExpression::escape(line) + "$"));
+    const int scratch = memfd_create("tst_image_guard", MFD_CLOEXEC);
+    const int saved = dup(STDERR_FILENO);
+    QVERIFY(scratch >= 0 && saved >= 0 && dup2(scratch, STDERR_FILENO) >= 0);
+    PictureLoader loader({theme.path()});
+    const QImage image = loader.picture(kName, 1.0).toImage();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QByteArray written(4096, '\0');
+    const ssize_t got = pread(scratch, written.data(), size_t(written.size()), 0);
+    close(scratch);
+    QCOMPARE(QByteArray(written.constData(), qsizetype(std::max<ssize_t>(got, 0))), QByteArray());
+    QCOMPARE(image.size(), QSize(73, 97));
+    // The picture's own grey there is 70; JPEG keeps it within a few steps.
+    if (shown)
+        QVERIFY2(std::abs(qGray(image.pixel(10, 0)) - 70) <= 6,
+                 qPrintable(QString::number(qGray(image.pixel(10, 0)))));
 }
 
 TARVEL_UI_TEST_MAIN(ImageGuardTest)

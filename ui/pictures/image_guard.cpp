@@ -2,6 +2,8 @@
 // costs no more than a true picture of its declared size; then decodes it.
 #include "pictures/image_guard.h"
 
+#include "pictures/decoder_messages.h"
+
 #include <zlib.h>
 
 #include <QBuffer>
@@ -133,17 +135,22 @@ class InflateCounter {
             const int result = inflate(&m_stream, Z_NO_FLUSH);
             if (inflated() > bound)
                 return false;
-            if (result != Z_OK)
+            if (result != Z_OK) {
                 m_ready = false;  // the end of the stream, or damage
+                m_damaged = result != Z_STREAM_END && result != Z_BUF_ERROR;
+            }
         }
         return true;
     }
+    // The data is not a zlib stream, or is cut inside one of its blocks.
+    bool damaged() const { return m_damaged; }
     qint64 inflated() const { return static_cast<qint64>(m_stream.total_out); }
 
   private:
     z_stream m_stream{};
     bool m_initialised;
     bool m_ready;  // until the end of the stream or damage
+    bool m_damaged = false;
     std::array<Bytef, 16384> m_scratch{};
 };
 
@@ -173,6 +180,15 @@ PictureCheck checkPng(const QByteArray& data) {
             return refused(
                 check,
                 QStringLiteral("its PNG chunk \"%1\" is cut short").arg(chunkTypeText(type)));
+        // Critical chunks (an upper-case first letter) and the transparency make the picture;
+        // the rest (text, colour profiles, palettes suggested for other screens) is left out.
+        const bool keep = (type[0] & 0x20) == 0 || std::memcmp(type, "tRNS", 4) == 0;
+        // libpng reports a damaged chunk on standard error itself, where no file is named.
+        if (keep && qFromBigEndian<quint32>(type + 4 + length) !=
+                        crc32(0, reinterpret_cast<const Bytef*>(type), 4 + length))
+            return refused(check, QStringLiteral("its PNG chunk \"%1\" is damaged (its check "
+                                                 "sum does not match)")
+                                      .arg(chunkTypeText(type)));
         const bool ihdr = std::memcmp(type, "IHDR", 4) == 0;
         if (pos == kSignatureSize) {
             qint64 pixelBytes = 0;
@@ -197,11 +213,11 @@ PictureCheck checkPng(const QByteArray& data) {
                 return refused(check, QStringLiteral("its PNG image data inflates to more than "
                                                      "the %1 bytes its header needs")
                                           .arg(check.needed));
+            // libpng would say so on standard error, and Qt show the rows before as a picture.
+            if (counter.damaged())
+                return refused(check, QStringLiteral("its PNG image data is damaged"));
         }
-        // Critical chunks (an upper-case first letter) and the transparency make the picture;
-        // the rest (text, colour profiles, palettes suggested for other screens) is left out.
-        const bool critical = (type[0] & 0x20) == 0;
-        if (critical || std::memcmp(type, "tRNS", 4) == 0)
+        if (keep)
             kept += data.sliced(pos, kHeaderSize + length + kCrcSize);
         if (std::memcmp(type, "IEND", 4) == 0)
             break;
@@ -531,21 +547,37 @@ QImage readBmp(const QByteArray& data, QString* error) {
 
 }  // namespace
 
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem) {
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
+                     QStringList* remarks) {
     PictureCheck check = checkPicture(data);
     if (*problem = check.problem; !problem->isEmpty())
         return {};
     QString error;
     QImage image;
-    if (check.format == "bmp")
-        image = readBmp(check.data, &error);
-    else
-        readInto(check.data, check.format, &image, &error);
-    if (image.isNull()) {
-        *problem = QStringLiteral("it is not a picture Tarvel can read (%1)").arg(error);
+    QStringList said;
+    {
+        DecoderMessages messages;
+        if (check.format == "bmp")
+            image = readBmp(check.data, &error);
+        else
+            readInto(check.data, check.format, &image, &error);
+        said = messages.take();
+        said.removeDuplicates();
+    }
+    // libpng's own error ends the decoding where it is, and Qt keeps the rows read so far.
+    const bool failed = image.isNull() || !said.filter(QStringLiteral("libpng error")).isEmpty();
+    if (failed) {
+        image = QImage();
+        QStringList why = said;
+        if (!error.isEmpty())
+            why.prepend(error);
+        *problem = QStringLiteral("it is not a picture Tarvel can read (%1)")
+                       .arg(why.join(QStringLiteral("; ")));
     } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
         image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
     }
+    if (!image.isNull() && remarks)
+        *remarks = said;
     return image;
 }
 

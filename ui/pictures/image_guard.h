@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace tarvel {
 
@@ -64,6 +65,9 @@ PictureCheck checkPicture(const QByteArray& data);
 // Qt's BMP decoder leaves the pixels a file does not hold (rows cut short, RLE that ends early
 // or jumps over pixels) as the memory held before, so a BMP is decoded twice, into memory
 // filled with different bytes: a pixel the two do not agree on is transparent.
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem);
+// What the decoders print while decoding is never printed: it ends `problem` when the file
+// cannot be used, and otherwise goes to `remarks` when given, for a line that names the file.
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
+                     QStringList* remarks = nullptr);
 
 }  // namespace tarvel

@@ -257,7 +257,14 @@ QPixmap PictureLoader::load(const QString& name, int density) {
                 continue;
             QString problem = result.problem;
             if (result.data) {
-                const QImage image = decodePicture(*result.data, box * ratio, &problem);
+                QStringList remarks;
+                const QImage image = decodePicture(*result.data, box * ratio, &problem, &remarks);
+                if (!remarks.isEmpty())
+                    qWarning().noquote()
+                        << QStringLiteral(
+                               "Tarvel: picture file \"%1\" shows, though its decoder "
+                               "said: %2")
+                               .arg(readablePath(path), remarks.join(QStringLiteral("; ")));
                 if (!image.isNull()) {
                     QPixmap pixmap = QPixmap::fromImage(image);
                     pixmap.setDevicePixelRatio(ratio);
