@@ -127,8 +127,9 @@ QByteArray gifChain(int width, int height, qsizetype size) {
     QList<int> codes{kClear, 0};
     for (int code = kClear + 2; code < kMaxCodes; ++code)
         codes << code;
-    // About 12 bits a code once the table is full.
-    const qsizetype repeats = std::max<qsizetype>(0, (size - 6200) * 8 / 12);
+    // 12 bits a code once the table is full, in sub-blocks of 255 bytes behind a length byte;
+    // the chain before takes under 6,200 bytes.
+    const qsizetype repeats = std::max<qsizetype>(0, (size - 6200) * 255 / 256 * 8 / 12);
     for (qsizetype i = 0; i < repeats; ++i)
         codes << kMaxCodes - 1;
     codes << kEnd;

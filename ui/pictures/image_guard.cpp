@@ -383,14 +383,17 @@ PictureCheck checkGif(const QByteArray& data) {
     const auto colourTable = [](uchar flags) -> qsizetype {
         return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
     };
-    // Calls `take` on each byte of the sub-blocks from `at`, which ends after their end.
+    // Calls `take` on each byte of the sub-blocks from `at`, which ends after their end, until
+    // `take` says no more; true when their end was reached.
     const auto walkSubBlocks = [&](qsizetype& at, auto take) {
         while (at < size) {
             const uchar length = bytes[at++];
             if (length == 0)
                 return true;
-            for (qsizetype i = at; i < std::min(size, at + length); ++i)
-                take(bytes[i]);
+            for (qsizetype i = at; i < std::min(size, at + length); ++i) {
+                if (!take(bytes[i]))
+                    return false;
+            }
             at += length;
         }
         return false;
@@ -403,7 +406,7 @@ PictureCheck checkGif(const QByteArray& data) {
         const uchar block = bytes[pos++];
         if (block == 0x21) {  // an extension: its label, then sub-blocks
             ++pos;
-            if (!walkSubBlocks(pos, [](uchar) {}))
+            if (!walkSubBlocks(pos, [](uchar) { return true; }))
                 break;
         } else if (block == 0x2C) {  // a picture: its place, colours, code size, sub-blocks
             constexpr qsizetype kDescriptorSize = 9;
@@ -427,7 +430,8 @@ PictureCheck checkGif(const QByteArray& data) {
             const qint64 bound = width * height + kGifPixelMargin;
             bool regular = true;
             const bool ended = walkSubBlocks(pos, [&](uchar byte) {
-                regular = regular && counter.feed(byte) && counter.pixels() <= bound;
+                regular = counter.feed(byte) && counter.pixels() <= bound;
+                return regular;
             });
             check.pixels = counter.pixels();
             if (!regular && counter.pixels() > bound)
