@@ -280,9 +280,10 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
         const QSize box = PictureLoader::boxSize(name);
         for (const qreal ratio : {1.0, 2.0}) {
             const QPixmap pixmap = loader.picture(name, ratio);
-            QCOMPARE(pixmap.size(), box * ratio);
+            const QSize device = box * ratio;
+            QCOMPARE(pixmap.size(), device);
             QCOMPARE(pixmap.toImage().pixel(3, 3), qRgb(255, 255, 0));
-            bound += qint64(box.width()) * box.height() * ratio * ratio * 4;
+            bound += qint64(device.width()) * device.height() * 4;
         }
     }
     QCOMPARE(bound, 38 * 5 * 4 * 73 * 97 - 2 * 5 * 4 * 73 * (97 - 65));

@@ -64,7 +64,7 @@ tarvel::GameState tableState(std::array<tarvel::Card, 4> comp, const char* back,
     }
     s.BackFile = back;
     for (std::size_t i = 0; i < trick.size(); ++i)
-        s.TrickCards[i + 1] = trick[i];
+        s.TrickCards[static_cast<int>(i) + 1] = trick[i];
     s.TrickPos = static_cast<int>(trick.size()) + 1;
     return s;
 }
