@@ -1,6 +1,8 @@
 // The built-in pictures: present at their names and sizes, and drawn as the table expects.
+#include "picture_names.h"
 #include "picture_set.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -17,21 +19,14 @@ namespace {
 constexpr QRgb kTable = qRgb(0, 128, 0);
 
 QStringList tablePictures() {
-    QStringList names{"C 0.dat"};
-    for (int n = 1; n <= 32; ++n)
-        names << QString("C %1.dat").arg(n);
-    names << "B 34.dat"
-          << "B 35.dat"
-          << "B 36.dat"
-          << "1.dat"
-          << "2.dat";
+    QStringList names;
+    for (const std::string& name : tarvel::TablePictures())
+        names << QString::fromStdString(name);
     return names;
 }
 
-// Qt's name for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
 QString companion(const QString& name) {
-    const qsizetype dot = name.lastIndexOf('.');
-    return name.first(dot) + "@2x" + name.sliced(dot);
+    return QString::fromStdString(tarvel::CompanionPicture(name.toStdString()));
 }
 
 QSize tableSize(const QString& name) {
@@ -79,6 +74,7 @@ double shrunkDifference(const QImage& big, const QImage& small) {
 class AssetsTest : public QObject {
     Q_OBJECT
   private slots:
+    void tablePicturesAreExactlyTheNamedOnes();
     void decodesAtItsSize_data();
     void decodesAtItsSize();
     void helpDocumentIsBuiltIn();
@@ -97,6 +93,21 @@ class AssetsTest : public QObject {
     void bitmapWriterRoundTrips_data();
     void bitmapWriterRoundTrips();
 };
+
+// The build lists the table pictures by hand (assets/CMakeLists.txt): it builds in, and installs,
+// exactly the pictures the game and the windows name, each with its companion.
+void AssetsTest::tablePicturesAreExactlyTheNamedOnes() {
+    QStringList builtIn;
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.dat")}, QDir::Files);
+         it.hasNext();)
+        builtIn << it.next().sliced(2);
+    QStringList named;
+    for (const QString& name : tablePictures())
+        named << name << companion(name);
+    builtIn.sort();
+    named.sort();
+    QCOMPARE(builtIn, named);
+}
 
 void AssetsTest::decodesAtItsSize_data() {
     QTest::addColumn<QString>("resource");

@@ -168,10 +168,14 @@ void PictureLoaderTest::init() {
 
 void PictureLoaderTest::builtInSetIsComplete() {
     PictureLoader loader(QStringList{});
-    for (const QString& arrow : {QStringLiteral("1.dat"), QStringLiteral("2.dat")})
-        QCOMPARE(loader.picture(arrow).deviceIndependentSize(), QSizeF(73, 65));
-    for (const QString& name : tarvel::testing::cardPictureNames())
-        QCOMPARE(loader.picture(name).deviceIndependentSize(), QSizeF(73, 97));
+    const auto arrow = [](const QString& name) {
+        return name.toStdString() == tarvel::WinnerPicture(tarvel::kPlayer) ||
+               name.toStdString() == tarvel::WinnerPicture(tarvel::kComputer);
+    };
+    for (const QString& name : tarvel::testing::pictureNames()) {
+        QCOMPARE(loader.picture(name).deviceIndependentSize(),
+                 arrow(name) ? QSizeF(73, 65) : QSizeF(73, 97));
+    }
 }
 
 // On a screen denser than the usual the companions are used, so a card still covers its

@@ -17,6 +17,7 @@
 #include <optional>
 #include <system_error>
 
+#include "picture_names.h"
 #include "pictures/image_guard.h"
 
 namespace tarvel {
@@ -186,11 +187,7 @@ QStringList PictureLoader::defaultDirectories() {
 }
 
 QString PictureLoader::companionName(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype slash = name.lastIndexOf(u'/');
-    if (dot <= slash + 1)
-        return name + QStringLiteral("@2x");
-    return name.first(dot) + QStringLiteral("@2x") + name.sliced(dot);
+    return QString::fromStdString(CompanionPicture(name.toStdString()));
 }
 
 qreal PictureLoader::applicationRatio() {
