@@ -201,6 +201,8 @@ class ImageGuardTest : public QObject {
     void gifKeepsItsFirstPicture();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
+    void decoderLimitHoldsFromTheStart_data();
+    void decoderLimitHoldsFromTheStart();
     void everyFormatAThemeMayUseShows_data();
     void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
@@ -483,6 +485,31 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QCOMPARE(check.problem, format.isEmpty()
                                 ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
                                 : QString());
+}
+
+void ImageGuardTest::decoderLimitHoldsFromTheStart_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("decodes");
+    // A BMP decodes to 4 bytes a pixel; the limit is 16 MiB, a square of 2048.
+    QTest::newRow("2000 x 2000") << 2000 << true;
+    QTest::newRow("2100 x 2100") << 2100 << false;
+}
+
+// A BMP passes the check whatever its size: only the decoders' allocation limit, set once as
+// the application starts, bounds what it costs.
+void ImageGuardTest::decoderLimitHoldsFromTheStart() {
+    QFETCH(int, side);
+    QFETCH(bool, decodes);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QByteArray bmp = encoded(picture, "BMP");
+    QVERIFY(checkPicture(bmp).problem.isEmpty());
+    if (!decodes)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("allocation limit")));
+    QString problem;
+    const QImage image = tarvel::decodePicture(bmp, QSize(), &problem);
+    QCOMPARE(!image.isNull(), decodes);
+    QCOMPARE(problem.isEmpty(), decodes);
 }
 
 void ImageGuardTest::everyFormatAThemeMayUseShows_data() {

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
@@ -23,6 +24,13 @@ constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
+
+// QImageReader's allocation limit holds for the whole process, so it is set once, as the
+// application starts, for every reader made after.
+void limitDecoders() {
+    QImageReader::setAllocationLimit(kDecoderLimitMiB);
+}
+Q_COREAPP_STARTUP_FUNCTION(limitDecoders)
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -317,7 +325,6 @@ QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem)
     QImageReader reader(&buffer, check.format);
     // Another decoder could take the data for a format that refers to other files.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
     QImage image = reader.read();
     if (image.isNull()) {
         *problem =
