@@ -360,12 +360,13 @@ void ImageGuardTest::pngImageDataIsBounded() {
     QFETCH(QByteArray, data);
     QFETCH(QString, problem);
     QFETCH(qint64, needed);
-    const tarvel::PictureCheck check = checkPicture(data);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
     QCOMPARE(check.problem, problem);
-    QCOMPARE(check.needed, needed);
+    QCOMPARE(work.needed, needed);
     // Inflating stops within one scratch buffer of the bound.
-    QVERIFY2(check.inflated <= needed + tarvel::kPngInflateMargin + 16384,
-             qPrintable(QString::number(check.inflated)));
+    QVERIFY2(work.inflated <= needed + tarvel::kPngInflateMargin + 16384,
+             qPrintable(QString::number(work.inflated)));
     if (problem.isEmpty()) {
         QCOMPARE(check.format, QByteArray("png"));
         QVERIFY(!QImage::fromData(check.data, "PNG").isNull());
@@ -425,8 +426,9 @@ void ImageGuardTest::jpegScansAreCounted() {
     QFETCH(QByteArray, data);
     QFETCH(int, scans);
     QFETCH(bool, refused);
-    const tarvel::PictureCheck check = checkPicture(data);
-    QCOMPARE(check.scans, scans);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
+    QCOMPARE(work.scans, scans);
     QCOMPARE(
         check.problem,
         refused
@@ -444,9 +446,10 @@ void ImageGuardTest::gifKeepsItsFirstPicture_data() {
 // Only the first picture shows, so only it reaches the decoder.
 void ImageGuardTest::gifKeepsItsFirstPicture() {
     QFETCH(int, frames);
-    const tarvel::PictureCheck check = checkPicture(gif(frames));
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(gif(frames), &work);
     QCOMPARE(check.problem, QString());
-    QCOMPARE(check.frames, 1);
+    QCOMPARE(work.frames, 1);
     QCOMPARE(check.data, gif(1));
     const QImage image = QImage::fromData(check.data, "GIF");
     QCOMPARE(image.size(), QSize(1, 1));

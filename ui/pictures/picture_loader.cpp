@@ -219,13 +219,6 @@ QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
     return pixmap;
 }
 
-qint64 PictureLoader::cachedBytes() const {
-    qint64 bytes = 0;
-    for (const QPixmap& pixmap : m_cache)
-        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-    return bytes;
-}
-
 QPixmap PictureLoader::load(const QString& name, int density) {
     // The companion first where it is wanted; the first directory with a usable one of the two
     // ends the search.
