@@ -32,8 +32,6 @@ PictureBox::PictureBox(const QString& objectName, const QRect& geometry, QWidget
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The one check that spares a redraw its paint: the loader gives the same pixmap for the same
-// file, so a box whose picture stays is not repainted.
 void PictureBox::setPicture(const QString& file, const QPixmap& pixmap) {
     m_file = file;
     if (pixmap.cacheKey() == m_pixmap.cacheKey())
