@@ -212,6 +212,8 @@ class ImageGuardTest : public QObject {
     void bmpShowsOnlyWhatTheFileHolds();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
+    void decoderLimitHoldsFromTheStart_data();
+    void decoderLimitHoldsFromTheStart();
     void everyFormatAThemeMayUseShows_data();
     void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
@@ -371,12 +373,13 @@ void ImageGuardTest::pngImageDataIsBounded() {
     QFETCH(QByteArray, data);
     QFETCH(QString, problem);
     QFETCH(qint64, needed);
-    const tarvel::PictureCheck check = checkPicture(data);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
     QCOMPARE(check.problem, problem);
-    QCOMPARE(check.needed, needed);
+    QCOMPARE(work.needed, needed);
     // Inflating stops within one scratch buffer of the bound.
-    QVERIFY2(check.inflated <= needed + tarvel::kPngInflateMargin + 16384,
-             qPrintable(QString::number(check.inflated)));
+    QVERIFY2(work.inflated <= needed + tarvel::kPngInflateMargin + 16384,
+             qPrintable(QString::number(work.inflated)));
     if (problem.isEmpty()) {
         QCOMPARE(check.format, QByteArray("png"));
         QVERIFY(!QImage::fromData(check.data, "PNG").isNull());
@@ -436,8 +439,9 @@ void ImageGuardTest::jpegScansAreCounted() {
     QFETCH(QByteArray, data);
     QFETCH(int, scans);
     QFETCH(bool, refused);
-    const tarvel::PictureCheck check = checkPicture(data);
-    QCOMPARE(check.scans, scans);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
+    QCOMPARE(work.scans, scans);
     QCOMPARE(
         check.problem,
         refused
@@ -455,9 +459,10 @@ void ImageGuardTest::gifKeepsItsFirstPicture_data() {
 // Only the first picture shows, so only it reaches the decoder.
 void ImageGuardTest::gifKeepsItsFirstPicture() {
     QFETCH(int, frames);
-    const tarvel::PictureCheck check = checkPicture(gif(frames));
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(gif(frames), &work);
     QCOMPARE(check.problem, QString());
-    QCOMPARE(check.frames, 1);
+    QCOMPARE(work.frames, 1);
     QCOMPARE(check.data, gif(1));
     const QImage image = QImage::fromData(check.data, "GIF");
     QCOMPARE(image.size(), QSize(1, 1));
@@ -518,13 +523,14 @@ void ImageGuardTest::gifCodesAreCounted() {
     QFETCH(qint64, pixels);
     QFETCH(QString, problem);
     QFETCH(bool, card);
-    const tarvel::PictureCheck check = checkPicture(data);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
     QCOMPARE(check.problem, problem);
     if (pixels >= 0)
-        QCOMPARE(check.pixels, pixels);
+        QCOMPARE(work.pixels, pixels);
     else
-        QVERIFY2(check.pixels <= 73 * 97 + tarvel::kGifPixelMargin + 4096,
-                 qPrintable(QString::number(check.pixels)));
+        QVERIFY2(work.pixels <= 73 * 97 + tarvel::kGifPixelMargin + 4096,
+                 qPrintable(QString::number(work.pixels)));
     if (card) {
         const QImage source = tarvel::fixtures::card(QImage::Format_Indexed8);
         QCOMPARE(QImage::fromData(check.data, "GIF").convertToFormat(QImage::Format_RGB32),
@@ -537,13 +543,15 @@ void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("problem");
     const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
-    const int own = tarvel::checkPicture(jpeg).segments;
+    tarvel::CheckWork own;
+    tarvel::checkPicture(jpeg, &own);
     const int most = tarvel::kMaxJpegSegments;
     const QString tooMany =
         refusal(QStringLiteral("its JPEG has more than %1 marker segments").arg(most));
     QTest::newRow("as many segments as allowed")
-        << fx::jpegWithComments(jpeg, most - own) << QString();
-    QTest::newRow("one segment too many") << fx::jpegWithComments(jpeg, most - own + 1) << tooMany;
+        << fx::jpegWithComments(jpeg, most - own.segments) << QString();
+    QTest::newRow("one segment too many")
+        << fx::jpegWithComments(jpeg, most - own.segments + 1) << tooMany;
     // The theme file: not decoded after 4.5 min.
     QTest::newRow("a million comments") << fx::jpegWithComments(jpeg, 1'000'000) << tooMany;
     // Not kept by libjpeg, so cheap there, but no true picture has so many.
@@ -562,9 +570,9 @@ void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
 void ImageGuardTest::jpegSegmentsAndMemoryAreBounded() {
     QFETCH(QByteArray, data);
     QFETCH(QString, problem);
-    const tarvel::PictureCheck check = checkPicture(data);
-    QCOMPARE(check.problem, problem);
-    QVERIFY(check.segments <= tarvel::kMaxJpegSegments + 1);
+    tarvel::CheckWork work;
+    QCOMPARE(checkPicture(data, &work).problem, problem);
+    QVERIFY(work.segments <= tarvel::kMaxJpegSegments + 1);
 }
 
 void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds_data() {
@@ -651,6 +659,33 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QCOMPARE(check.problem, format.isEmpty()
                                 ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
                                 : QString());
+}
+
+void ImageGuardTest::decoderLimitHoldsFromTheStart_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("decodes");
+    // A colour JPEG decodes to 4 bytes a pixel; the limit is 16 MiB, a square of 2048.
+    QTest::newRow("2000 x 2000") << 2000 << true;
+    QTest::newRow("2100 x 2100") << 2100 << false;
+}
+
+// A sequential JPEG passes the check whatever its size: only the decoders' allocation limit,
+// set once as the application starts, bounds what it costs. Qt's refusal is said in the
+// problem, which names the file, not on its own.
+void ImageGuardTest::decoderLimitHoldsFromTheStart() {
+    QFETCH(int, side);
+    QFETCH(bool, decodes);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QByteArray jpeg = encoded(picture, "JPEG");
+    QVERIFY(checkPicture(jpeg).problem.isEmpty());
+    QString problem;
+    const QImage image = tarvel::decodePicture(jpeg, QSize(), &problem);
+    QCOMPARE(!image.isNull(), decodes);
+    QCOMPARE(problem.isEmpty(), decodes);
+    QCOMPARE(
+        problem.contains(QLatin1String("exceeds the current allocation limit of 16 megabytes")),
+        !decodes);
 }
 
 void ImageGuardTest::everyFormatAThemeMayUseShows_data() {

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
@@ -28,6 +29,13 @@ constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
 // Bytes of GIF image data after its end code that Qt's decoder ignores; from there it reads on.
 constexpr qint64 kGifDataAfterEnd = 4096;
+
+// QImageReader's allocation limit holds for the whole process, so it is set once, as the
+// application starts, for every reader made after.
+void limitDecoders() {
+    QImageReader::setAllocationLimit(kDecoderLimitMiB);
+}
+Q_COREAPP_STARTUP_FUNCTION(limitDecoders)
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -154,7 +162,7 @@ class InflateCounter {
     std::array<Bytef, 16384> m_scratch{};
 };
 
-PictureCheck checkPng(const QByteArray& data) {
+PictureCheck checkPng(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "png";
     QByteArray kept = data.first(kSignatureSize);
@@ -201,18 +209,18 @@ PictureCheck checkPng(const QByteArray& data) {
                                                      "than Tarvel decodes")
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize))
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize + 4)));
-            check.needed = *size;
+            work.needed = *size;
         } else if (ihdr) {
             return refused(check, QStringLiteral("its PNG header comes twice"));
         }
         if (std::memcmp(type, "IDAT", 4) == 0) {
             const bool within =
-                counter.feed(header + kHeaderSize, length, check.needed + kPngInflateMargin);
-            check.inflated = counter.inflated();
+                counter.feed(header + kHeaderSize, length, work.needed + kPngInflateMargin);
+            work.inflated = counter.inflated();
             if (!within)
                 return refused(check, QStringLiteral("its PNG image data inflates to more than "
                                                      "the %1 bytes its header needs")
-                                          .arg(check.needed));
+                                          .arg(work.needed));
             // libpng would say so on standard error, and Qt show the rows before as a picture.
             if (counter.damaged())
                 return refused(check, QStringLiteral("its PNG image data is damaged"));
@@ -232,7 +240,7 @@ PictureCheck checkPng(const QByteArray& data) {
 // segments (libjpeg keeps comments and APP1/APP2 in a list it walks to the end for each new
 // one, so a million empty comments cost minutes), the scans, and the coefficients libjpeg
 // holds for a picture it cannot show scan by scan, outside the decoder's allocation limit.
-PictureCheck checkJpeg(const QByteArray& data) {
+PictureCheck checkJpeg(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "jpeg";
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
@@ -258,7 +266,7 @@ PictureCheck checkJpeg(const QByteArray& data) {
             continue;
         if (marker == 0xD9)  // the end of the image: nothing after it is read
             break;
-        if (++check.segments > kMaxJpegSegments)
+        if (++work.segments > kMaxJpegSegments)
             return refused(
                 check,
                 QStringLiteral("its JPEG has more than %1 marker segments").arg(kMaxJpegSegments));
@@ -275,18 +283,18 @@ PictureCheck checkJpeg(const QByteArray& data) {
             components = bytes[pos + 7];
         }
         if (marker == 0xDA) {
-            if (++check.scans > kMaxJpegScans)
+            if (++work.scans > kMaxJpegScans)
                 return refused(
                     check, QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
             // A progressive picture, or one whose scans each hold some of its components, is
             // held whole as coefficients, two bytes each, until its last scan.
             const int inScan = size - pos >= 3 ? bytes[pos + 2] : components;
             if (progressive || inScan < components)
-                check.held = pixels * components * 2;
-            if (check.held > kDecoderLimitBytes)
+                work.held = pixels * components * 2;
+            if (work.held > kDecoderLimitBytes)
                 return refused(check, QStringLiteral("its JPEG needs %1 MiB while decoding, more "
                                                      "than Tarvel allows")
-                                          .arg((check.held + (1 << 20) - 1) >> 20));
+                                          .arg((work.held + (1 << 20) - 1) >> 20));
         }
         pos += length;
     }
@@ -374,7 +382,7 @@ class LzwPixelCounter {
 // Passes on the first picture and the trailer: the later frames of an animation never show.
 // The first picture's codes are counted: Qt's decoder takes as long as the pixels they write,
 // and a few codes repeated can write thousands each (48 s for a card-sized file at 4 MiB).
-PictureCheck checkGif(const QByteArray& data) {
+PictureCheck checkGif(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "gif";
     check.data = data;
@@ -433,7 +441,7 @@ PictureCheck checkGif(const QByteArray& data) {
                 regular = counter.feed(byte) && counter.pixels() <= bound;
                 return regular;
             });
-            check.pixels = counter.pixels();
+            work.pixels = counter.pixels();
             if (!regular && counter.pixels() > bound)
                 return refused(check, QStringLiteral("its GIF codes write more than the %1 "
                                                      "pixels of its picture")
@@ -446,7 +454,7 @@ PictureCheck checkGif(const QByteArray& data) {
             if (!ended)
                 break;
             check.data = data.first(pos) + ';';
-            check.frames = 1;
+            work.frames = 1;
             break;
         } else {
             break;  // the trailer, or damage the decoder reports
@@ -457,13 +465,15 @@ PictureCheck checkGif(const QByteArray& data) {
 
 }  // namespace
 
-PictureCheck checkPicture(const QByteArray& data) {
+PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {
+    CheckWork uncounted;
+    CheckWork& done = work ? *work : uncounted;
     if (data.startsWith(QByteArrayView(kPngSignature, kSignatureSize)))
-        return checkPng(data);
+        return checkPng(data, done);
     if (data.startsWith("\xFF\xD8\xFF"))
-        return checkJpeg(data);
+        return checkJpeg(data, done);
     if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
-        return checkGif(data);
+        return checkGif(data, done);
     PictureCheck check;
     if (data.startsWith("BM")) {
         check.format = "bmp";
@@ -484,7 +494,6 @@ bool readInto(const QByteArray& data, const QByteArray& format, QImage* image, Q
     QImageReader reader(&buffer, format);
     // Another decoder could take the data for a format that refers to other files.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
     if (reader.read(image))
         return true;
     *error = reader.errorString();
