@@ -53,124 +53,57 @@ class SilentListener {
 };
 
 using Globals = QSet<QByteArray>;
+
+Globals globals(const char* names) {
+    Globals set;
+    for (const QByteArray& name : QByteArray(names).split(' '))
+        set.insert(name);
+    return set;
+}
+
 // The registries of the compositors Tarvel was tried on (wayland-info, Debian 12).
-const Globals kMutter{"gtk_shell1",
-                      "wl_compositor",
-                      "wl_data_device_manager",
-                      "wl_output",
-                      "wl_seat",
-                      "wl_shm",
-                      "wl_subcompositor",
-                      "wp_presentation",
-                      "wp_single_pixel_buffer_manager_v1",
-                      "wp_viewporter",
-                      "xdg_activation_v1",
-                      "xdg_wm_base",
-                      "zwp_keyboard_shortcuts_inhibit_manager_v1",
-                      "zwp_pointer_constraints_v1",
-                      "zwp_pointer_gestures_v1",
-                      "zwp_primary_selection_device_manager_v1",
-                      "zwp_tablet_manager_v2",
-                      "zwp_text_input_manager_v3",
-                      "zxdg_exporter_v1",
-                      "zxdg_importer_v1",
-                      "zxdg_output_manager_v1"};
-const Globals kKwin{"ext_idle_notifier_v1",
-                    "kde_output_device_v2",
-                    "kde_output_management_v2",
-                    "kde_output_order_v1",
-                    "org_kde_kwin_appmenu_manager",
-                    "org_kde_kwin_dpms_manager",
-                    "org_kde_kwin_idle",
-                    "org_kde_kwin_server_decoration_manager",
-                    "org_kde_kwin_server_decoration_palette_manager",
-                    "org_kde_kwin_shadow_manager",
-                    "org_kde_plasma_shell",
-                    "org_kde_plasma_virtual_desktop_management",
-                    "wl_compositor",
-                    "wl_data_device_manager",
-                    "wl_output",
-                    "wl_seat",
-                    "wl_shm",
-                    "wl_subcompositor",
-                    "wp_content_type_manager_v1",
-                    "wp_fractional_scale_manager_v1",
-                    "wp_tearing_control_manager_v1",
-                    "wp_viewporter",
-                    "xdg_activation_v1",
-                    "xdg_wm_base",
-                    "zwlr_data_control_manager_v1",
-                    "zwlr_layer_shell_v1",
-                    "zwp_idle_inhibit_manager_v1",
-                    "zwp_keyboard_shortcuts_inhibit_manager_v1",
-                    "zwp_pointer_constraints_v1",
-                    "zwp_pointer_gestures_v1",
-                    "zwp_primary_selection_device_manager_v1",
-                    "zwp_relative_pointer_manager_v1",
-                    "zwp_tablet_manager_v2",
-                    "zwp_text_input_manager_v1",
-                    "zwp_text_input_manager_v2",
-                    "zwp_text_input_manager_v3",
-                    "zxdg_decoration_manager_v1",
-                    "zxdg_exporter_v2",
-                    "zxdg_importer_v2",
-                    "zxdg_output_manager_v1"};
-const Globals kWeston{"weston_desktop_shell",
-                      "weston_screenshooter",
-                      "wl_compositor",
-                      "wl_data_device_manager",
-                      "wl_output",
-                      "wl_seat",
-                      "wl_shm",
-                      "wl_subcompositor",
-                      "wp_presentation",
-                      "wp_viewporter",
-                      "xdg_wm_base",
-                      "zwp_input_method_v1",
-                      "zwp_input_panel_v1",
-                      "zwp_input_timestamps_manager_v1",
-                      "zwp_pointer_constraints_v1",
-                      "zwp_relative_pointer_manager_v1",
-                      "zwp_text_input_manager_v1",
-                      "zxdg_output_manager_v1"};
-const Globals kSway{"org_kde_kwin_idle",
-                    "org_kde_kwin_server_decoration_manager",
-                    "wl_compositor",
-                    "wl_data_device_manager",
-                    "wl_output",
-                    "wl_seat",
-                    "wl_shm",
-                    "wl_subcompositor",
-                    "wp_presentation",
-                    "wp_viewporter",
-                    "xdg_activation_v1",
-                    "xdg_wm_base",
-                    "zwlr_data_control_manager_v1",
-                    "zwlr_export_dmabuf_manager_v1",
-                    "zwlr_foreign_toplevel_manager_v1",
-                    "zwlr_gamma_control_manager_v1",
-                    "zwlr_input_inhibit_manager_v1",
-                    "zwlr_layer_shell_v1",
-                    "zwlr_output_manager_v1",
-                    "zwlr_output_power_manager_v1",
-                    "zwlr_screencopy_manager_v1",
-                    "zwlr_virtual_pointer_manager_v1",
-                    "zwp_idle_inhibit_manager_v1",
-                    "zwp_input_method_manager_v2",
-                    "zwp_keyboard_shortcuts_inhibit_manager_v1",
-                    "zwp_pointer_constraints_v1",
-                    "zwp_pointer_gestures_v1",
-                    "zwp_primary_selection_device_manager_v1",
-                    "zwp_relative_pointer_manager_v1",
-                    "zwp_tablet_manager_v2",
-                    "zwp_text_input_manager_v3",
-                    "zwp_virtual_keyboard_manager_v1",
-                    "zxdg_decoration_manager_v1",
-                    "zxdg_exporter_v1",
-                    "zxdg_exporter_v2",
-                    "zxdg_importer_v1",
-                    "zxdg_importer_v2",
-                    "zxdg_output_manager_v1"};
+const Globals kMutter = globals(
+    "gtk_shell1 wl_compositor wl_data_device_manager wl_output wl_seat wl_shm "
+    "wl_subcompositor wp_presentation wp_single_pixel_buffer_manager_v1 wp_viewporter "
+    "xdg_activation_v1 xdg_wm_base zwp_keyboard_shortcuts_inhibit_manager_v1 "
+    "zwp_pointer_constraints_v1 zwp_pointer_gestures_v1 "
+    "zwp_primary_selection_device_manager_v1 zwp_tablet_manager_v2 "
+    "zwp_text_input_manager_v3 zxdg_exporter_v1 zxdg_importer_v1 zxdg_output_manager_v1");
+const Globals kKwin = globals(
+    "ext_idle_notifier_v1 kde_output_device_v2 kde_output_management_v2 "
+    "kde_output_order_v1 org_kde_kwin_appmenu_manager org_kde_kwin_dpms_manager "
+    "org_kde_kwin_idle org_kde_kwin_server_decoration_manager "
+    "org_kde_kwin_server_decoration_palette_manager org_kde_kwin_shadow_manager "
+    "org_kde_plasma_shell org_kde_plasma_virtual_desktop_management wl_compositor "
+    "wl_data_device_manager wl_output wl_seat wl_shm wl_subcompositor "
+    "wp_content_type_manager_v1 wp_fractional_scale_manager_v1 "
+    "wp_tearing_control_manager_v1 wp_viewporter xdg_activation_v1 xdg_wm_base "
+    "zwlr_data_control_manager_v1 zwlr_layer_shell_v1 zwp_idle_inhibit_manager_v1 "
+    "zwp_keyboard_shortcuts_inhibit_manager_v1 zwp_pointer_constraints_v1 "
+    "zwp_pointer_gestures_v1 zwp_primary_selection_device_manager_v1 "
+    "zwp_relative_pointer_manager_v1 zwp_tablet_manager_v2 zwp_text_input_manager_v1 "
+    "zwp_text_input_manager_v2 zwp_text_input_manager_v3 zxdg_decoration_manager_v1 "
+    "zxdg_exporter_v2 zxdg_importer_v2 zxdg_output_manager_v1");
+const Globals kWeston = globals(
+    "weston_desktop_shell weston_screenshooter wl_compositor wl_data_device_manager "
+    "wl_output wl_seat wl_shm wl_subcompositor wp_presentation wp_viewporter xdg_wm_base "
+    "zwp_input_method_v1 zwp_input_panel_v1 zwp_input_timestamps_manager_v1 "
+    "zwp_pointer_constraints_v1 zwp_relative_pointer_manager_v1 zwp_text_input_manager_v1 "
+    "zxdg_output_manager_v1");
+const Globals kSway = globals(
+    "org_kde_kwin_idle org_kde_kwin_server_decoration_manager wl_compositor "
+    "wl_data_device_manager wl_output wl_seat wl_shm wl_subcompositor wp_presentation "
+    "wp_viewporter xdg_activation_v1 xdg_wm_base zwlr_data_control_manager_v1 "
+    "zwlr_export_dmabuf_manager_v1 zwlr_foreign_toplevel_manager_v1 "
+    "zwlr_gamma_control_manager_v1 zwlr_input_inhibit_manager_v1 zwlr_layer_shell_v1 "
+    "zwlr_output_manager_v1 zwlr_output_power_manager_v1 zwlr_screencopy_manager_v1 "
+    "zwlr_virtual_pointer_manager_v1 zwp_idle_inhibit_manager_v1 "
+    "zwp_input_method_manager_v2 zwp_keyboard_shortcuts_inhibit_manager_v1 "
+    "zwp_pointer_constraints_v1 zwp_pointer_gestures_v1 "
+    "zwp_primary_selection_device_manager_v1 zwp_relative_pointer_manager_v1 "
+    "zwp_tablet_manager_v2 zwp_text_input_manager_v3 zwp_virtual_keyboard_manager_v1 "
+    "zxdg_decoration_manager_v1 zxdg_exporter_v1 zxdg_exporter_v2 zxdg_importer_v1 "
+    "zxdg_importer_v2 zxdg_output_manager_v1");
 
 // Sets or clears environment variables, and puts them back as they were.
 class ScopedEnvironment {
@@ -293,6 +226,38 @@ class TestWindowRules : public QObject {
             QTest::qWait(50);
             QCOMPARE(window.windowHandle()->windowStates(), Qt::WindowStates(state));
         }
+    }
+
+    // Qt's own title bar under Wayland offers minimise on every window: a minimised modal
+    // dialog comes back, its exec() still running; another window stays minimised.
+    void minimiseRequest_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modal dialog") << true;
+        QTest::newRow("other window") << false;
+    }
+    void minimiseRequest() {
+        QFETCH(bool, modal);
+        QDialog dialog(nullptr, kAbout);
+        dialog.setModal(modal);
+        dialog.setFixedSize(248, 277);
+        tarvel::testing::ModalGuard guard;
+        bool back = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.setWindowState(Qt::WindowMinimized);
+            // The guard answers from the event loop, before a timer started after the request.
+            QTimer::singleShot(0, &dialog, [&] {
+                back = dialog.isVisible() && !dialog.isMinimized();
+                dialog.accept();
+            });
+        });
+        if (modal)
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        else
+            dialog.show();
+        QTRY_VERIFY(!dialog.isVisible());
+        QVERIFY(!guard.fired());
+        QCOMPARE(back, modal);
     }
 
     // The route by the compositor's registry, and by the desktop's name only without one.

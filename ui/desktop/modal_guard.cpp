@@ -61,7 +61,28 @@ QWidget* widgetOf(const QWindow* window) {
 
 }  // namespace
 
-ModalGuard::ModalGuard(QObject* parent) : QObject(parent), m_closeFilter(new CloseFilter(this)) {}
+ModalGuard::ModalGuard(QObject* parent)
+    : QObject(parent),
+      m_closeFilter(new CloseFilter(this)),
+      m_handOverBound(new QTimer(this)),
+      m_shownAgainSettles(new QTimer(this)) {
+    // Long enough for a compositor's answer to an activation, short against a player's look.
+    m_handOverBound->setInterval(250);
+    m_handOverBound->setSingleShot(true);
+    connect(m_handOverBound, &QTimer::timeout, this, &ModalGuard::handOverMissed);
+    m_shownAgainSettles->setInterval(1000);
+    m_shownAgainSettles->setSingleShot(true);
+    connect(m_shownAgainSettles, &QTimer::timeout, this, [this] { m_shownAgain.clear(); });
+}
+
+// QWidget's own setVisible(): QDialog's would end a dialog's exec() on the hide.
+void showAgain(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->QWidget::setVisible(false);
+    window->QWidget::setVisible(true);
+    window->raise();
+    window->activateWindow();
+}
 
 bool ModalGuard::isBlocked(const QWidget* window) {
     const QWidget* modal = QApplication::activeModalWidget();
@@ -78,17 +99,39 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Show) {
         widget->installEventFilter(m_closeFilter);
         if (QWindow* window = widget->windowHandle())
-            connect(window, &QWindow::windowStateChanged, this, &ModalGuard::keepSize,
+            connect(window, &QWindow::windowStateChanged, this, &ModalGuard::followState,
                     Qt::UniqueConnection);
     } else if (isBlocked(widget)) {
         // A click on a blocked window makes it active where the compositor knows nothing of
         // modal dialogs, and its keys are then dropped: give the keyboard back to the dialog.
-        QTimer::singleShot(0, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->activateWindow();
+        QTimer::singleShot(0, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            modal->activateWindow();
+            if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+                modal != m_shownAgain) {
+                m_handOver = modal;
+                m_handOverBound->start();
+            }
         });
     }
     return false;
+}
+
+// sway only marks a window urgent when it asks to be active, and raises the blocked window
+// that was clicked over its dialog; weston cannot bring a minimised window back. A window
+// shown anew is mapped on top, and sway and weston give it the keyboard. The hide that comes
+// with it makes the blocked window active once more: no second round for the same dialog
+// until that has passed.
+void ModalGuard::handOverMissed() {
+    QWidget* modal = m_handOver;
+    m_handOver.clear();
+    if (!modal || modal != QApplication::activeModalWidget() || modal->isActiveWindow())
+        return;
+    m_shownAgain = modal;
+    m_shownAgainSettles->start();
+    showAgain(modal);
 }
 
 // Qt's own title bar under Wayland offers maximise on every window, and asks for the state before
@@ -96,9 +139,30 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
 // comes back, and weston then drops the program. So the size is let go until the maximised
 // configuration has been met; the window then asks to leave the state, and takes its size
 // back once the compositor's configuration for that has come.
-void ModalGuard::keepSize(Qt::WindowState state) {
+void ModalGuard::followState(Qt::WindowState state) {
     QWidget* widget = widgetOf(qobject_cast<QWindow*>(sender()));
-    if (!widget || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
+    if (!widget)
+        return;
+    if (state == Qt::WindowMinimized)
+        keepInView(widget);
+    else
+        keepSize(widget, state);
+}
+
+// Qt's own title bar under Wayland offers minimise on every window. A minimised modal dialog
+// would leave a table that takes no click, with nothing on view to answer: it is shown again
+// once the request has gone out.
+void ModalGuard::keepInView(QWidget* widget) {
+    if (!widget->isModal())
+        return;
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->isVisible() && widget->isMinimized())
+            showAgain(widget);
+    });
+}
+
+void ModalGuard::keepSize(QWidget* widget, Qt::WindowState state) {
+    if ((state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
         widget->minimumSize() != widget->maximumSize() || widget->property(kFixedSize).isValid())
         return;
     widget->setProperty(kFixedSize, widget->minimumSize());

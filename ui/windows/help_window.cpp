@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include "desktop/modal_guard.h"
 #include "desktop/placement.h"
 #include "rtf/rtf_reader.h"
 
@@ -65,6 +66,12 @@ class HelpWindow : public QWidget {
 void showHelpWindow() {
     if (!s_window)
         s_window = new HelpWindow;
+    // Where Qt draws the title bar, its minimise cannot be undone by the compositor: weston
+    // keeps a minimised window out of view whatever show() and raise() ask.
+    if (s_window->isMinimized()) {
+        showAgain(s_window);
+        return;
+    }
     s_window->show();
     s_window->raise();
     s_window->activateWindow();

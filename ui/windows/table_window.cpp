@@ -275,6 +275,10 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     m_pause->stop();
     m_pauseEnd->cancel();
     QMainWindow::closeEvent(event);
+    // A minimised help window may have no way back on view (weston), and would keep the
+    // program running with nothing to see.
+    if (QWidget* help = helpWindow(); event->isAccepted() && help && help->isMinimized())
+        help->close();
 }
 
 }  // namespace tarvel
