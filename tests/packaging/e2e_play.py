@@ -230,6 +230,18 @@ class Player:
                 return
         raise Failure("no bare spot of the table is in view")
 
+    def wait_in_view(self, what, width, colour):
+        """After a click on the table a dialog blocks: once the screen has settled, the dialog
+        must be in view, or come back into view (a compositor may first raise the table)."""
+        check(settle(lambda: self.grab_area().rgb, REACTION_S) is not None,
+              "the screen never settled after the click")
+        deadline = time.monotonic() + REACTION_S
+        while find_window(self.grab_area(), width, colour) is None:
+            check(time.monotonic() < deadline,
+                  f"the {what} is not in view after a click on the table it blocks")
+            time.sleep(0.05)
+        print(f"the {what} is in view after a click on the table it blocks")
+
     def settled_view(self, timeout=REACTION_S, differs_from=None):
         return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
 
@@ -336,7 +348,7 @@ class Player:
             time.sleep(0.1)
         check(not problems, "final table: " + "; ".join(problems))
         self.click_bare_table(covered)
-        time.sleep(0.5)
+        self.wait_in_view("game-over dialog", 402, (255, 255, 255))
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
         while self.window_open("Game Over"):
@@ -377,9 +389,10 @@ class Player:
         return name in window_names(self.env)
 
     def close_request_to_blocked_table(self):
-        """With the About box up, a click on the table and Alt+F4: the program and its table
-        stay. Where the compositor hands the keyboard back to the About box, Alt+F4 closes
-        that instead, which is as good; otherwise it is closed the same way afterwards."""
+        """With the About box up, a click on the table, which must leave the About box in view,
+        and the desktop's close keys (Alt+F4): the program and its table stay. Where the
+        compositor hands the keyboard back to the About box, the keys close that instead, which
+        is as good; otherwise it is closed by its close box afterwards."""
         self.menu("h", "a")
         deadline = time.monotonic() + REACTION_S
         while not self.window_open("About"):
@@ -388,8 +401,8 @@ class Player:
             time.sleep(0.1)
         time.sleep(0.3)
         self.click_bare_table()
-        time.sleep(0.5)
-        self.xdo("key", "alt+F4")
+        self.wait_in_view("About box", 248, (0, 0, 0))
+        self.xdo("key", self.session.close_keys)
         time.sleep(1.5)
         self.alive()
         check(self.find_table(self.grab_area()) == self.origin,
