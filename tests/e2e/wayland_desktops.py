@@ -40,6 +40,8 @@ class WaylandDesktop(x_session.Session):
     what a desktop session gives the programs started in it."""
 
     name = None
+    # XDG_CURRENT_DESKTOP and XDG_SESSION_DESKTOP as the compositor's usual desktop sets them.
+    desktop_names = ("", "")
     window_title = None  # how the compositor's X window is called on Xvfb (None: no name)
     tools = []
 
@@ -57,6 +59,8 @@ class WaylandDesktop(x_session.Session):
             self.env["XDG_RUNTIME_DIR"] = self.runtime
             x_display = self._start_compositor()
             self.compositor_window = self._wait_for_window()
+            names = zip(("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"), self.desktop_names)
+            self.program_env.update({key: value for key, value in names if value})
             self.program_env.update({
                 "XDG_SESSION_TYPE": "wayland",
                 "WAYLAND_DISPLAY": self.socket,
@@ -139,6 +143,7 @@ background-color=0xff404040
 
 class Weston(WaylandDesktop):
     name = "weston"
+    desktop_names = ("", "weston")
     window_title = "Weston Compositor"
     tools = ["weston"]
     X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
@@ -156,6 +161,7 @@ class Weston(WaylandDesktop):
 
 class Mutter(WaylandDesktop):
     name = "mutter"
+    desktop_names = ("GNOME", "gnome")
     window_title = "mutter"
     tools = ["mutter"]
 
@@ -168,12 +174,12 @@ class Mutter(WaylandDesktop):
         cookies = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
         if cookies:
             self.program_env["XAUTHORITY"] = cookies[0]
-        self.program_env["XDG_CURRENT_DESKTOP"] = "GNOME"
         return display
 
 
 class Kwin(WaylandDesktop):
     name = "kwin"
+    desktop_names = ("KDE", "KDE")
     window_title = "KDE Wayland Compositor"
     tools = ["kwin_wayland"]
     # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
@@ -199,7 +205,6 @@ class Kwin(WaylandDesktop):
             time.sleep(0.05)
         with open(noted) as f:
             display = f.read().strip()
-        self.program_env["XDG_CURRENT_DESKTOP"] = "KDE"
         return display
 
 
@@ -214,6 +219,7 @@ exec sh -c 'echo "$DISPLAY" > {noted}'
 
 class Sway(WaylandDesktop):
     name = "sway"
+    desktop_names = ("sway", "sway")
     tools = ["sway", "setpriv"]
     # sway frames Wayland windows itself (its title bar has no buttons) and floats a window of
     # fixed size.
@@ -251,7 +257,6 @@ class Sway(WaylandDesktop):
             display = f.read().strip()
         own = [n for n in os.listdir(own_runtime) if re.fullmatch(r"wayland-\d+", n)]
         os.symlink(os.path.join(own_runtime, own[0]), os.path.join(self.runtime, self.socket))
-        self.program_env["XDG_CURRENT_DESKTOP"] = "sway"
         return display
 
 
