@@ -12,7 +12,6 @@
 
 #include <cstring>
 
-#include "desktop/modal_guard.h"
 #include "desktop/platform.h"
 #include "desktop/wayland_globals.h"
 #include "window_test_support.h"
@@ -138,8 +137,6 @@ class ScopedEnvironment {
 class TestWindowRules : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { tarvel::installModalGuard(); }
-
     // A close request arrives as the window's own close() under Wayland, as here.
     void closeRequest_data() {
         QTest::addColumn<int>("flags");
@@ -240,7 +237,7 @@ class TestWindowRules : public QObject {
         QDialog dialog(nullptr, kAbout);
         dialog.setModal(modal);
         dialog.setFixedSize(248, 277);
-        tarvel::testing::ModalGuard guard;
+        tarvel::test::ModalTimeout guard;
         bool back = false;
         QTimer::singleShot(0, &dialog, [&] {
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));

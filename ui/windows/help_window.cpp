@@ -8,9 +8,10 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include "desktop/modal_guard.h"
 #include "desktop/placement.h"
+#include "desktop/show_again.h"
 #include "rtf/rtf_reader.h"
+#include "windows/layout.h"
 
 namespace tarvel {
 
@@ -21,10 +22,7 @@ QPointer<HelpWindow> s_window;
 
 class HelpWindow : public QWidget {
   public:
-    HelpWindow()
-        : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint) {
+    HelpWindow() : QWidget(nullptr, fixedFrame(Qt::Window, Qt::WindowCloseButtonHint)) {
         setObjectName(QStringLiteral("Help"));
         setWindowTitle(QStringLiteral("Help"));
         QIcon icon;
