@@ -104,7 +104,7 @@ class WaylandDesktop(x_session.Session):
     # all on mutter's for a window without them), and by Qt for Wayland windows where the
     # compositor draws no frames (weston, mutter).
     X11_BUTTONS = {}
-    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16)}
+    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16), "minimise": (-59, -16)}
 
     def title_buttons(self, native):
         return self.QT_BUTTONS if native else self.X11_BUTTONS

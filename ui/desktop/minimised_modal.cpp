@@ -1,9 +1,9 @@
 // No modal dialog left minimised.
 #include "desktop/minimised_modal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,30 +11,33 @@
 
 namespace tarvel {
 
-namespace {
-
-constexpr const char* kWatched = "tarvelMinimiseWatched";
-
-}  // namespace
-
 bool MinimisedModal::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     QWindow* window = widget->windowHandle();
-    // Once for each window: a dialog is shown again and again.
-    if (!widget->isWindow() || !widget->isModal() || !window || window->property(kWatched).toBool())
+    if (!widget->isWindow() || !widget->isModal() || !window)
         return false;
-    window->setProperty(kWatched, true);
-    connect(window, &QWindow::windowStateChanged, widget, [widget](Qt::WindowState state) {
-        if (state != Qt::WindowMinimized)
-            return;
-        QTimer::singleShot(0, widget, [widget] {
-            if (widget->isVisible() && widget->isMinimized())
-                showAgain(widget);
-        });
-    });
+    followMinimise(widget);
+    // A dialog is shown again and again; the first connection does for all.
+    connect(window, &QWindow::windowStateChanged, this, &MinimisedModal::stateChanged,
+            Qt::UniqueConnection);
     return false;
+}
+
+// Once the request has gone out; weston's next configuration may already have taken the state
+// back in Qt's eyes by then, the window still out of view.
+void MinimisedModal::stateChanged(Qt::WindowState state) {
+    auto* window = qobject_cast<QWindow*>(sender());
+    if (state != Qt::WindowMinimized || !window)
+        return;
+    QTimer::singleShot(0, window, [window] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == window && widget->isVisible() && widget->isModal() &&
+                minimisedSinceShown(widget))
+                showAgain(widget);
+        }
+    });
 }
 
 }  // namespace tarvel

@@ -14,6 +14,9 @@ class MinimisedModal : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void stateChanged(Qt::WindowState state);
 };
 
 }  // namespace tarvel

@@ -64,15 +64,16 @@ class HelpWindow : public QWidget {
 void showHelpWindow() {
     if (!s_window)
         s_window = new HelpWindow;
-    // Where Qt draws the title bar, its minimise cannot be undone by the compositor: weston
-    // keeps a minimised window out of view whatever show() and raise() ask.
-    if (s_window->isMinimized()) {
+    // Where Qt draws the title bar, the compositor cannot undo its minimise: weston keeps a
+    // minimised window out of view whatever show() and raise() ask.
+    if (minimisedSinceShown(s_window)) {
         showAgain(s_window);
         return;
     }
     s_window->show();
     s_window->raise();
     s_window->activateWindow();
+    followMinimise(s_window);
 }
 
 QWidget* helpWindow() {
