@@ -28,11 +28,12 @@ bool platformOnCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 // Through Xwayland, mutter frames and places Tarvel's windows as the layout asks, and at a
-// doubled scale an X11 client draws itself sharp through Xft.dpi (0 px differ from the @2x
-// pictures); natively, mutter draws no frames, Qt draws its own title bar with minimise and
-// maximise on every window, and nothing can be placed. Every other compositor tried scales an
-// X11 window up blurred at scale 2 (4,563 of 28,324 px differ from @2x on kwin, 11,530 on
-// weston), and serves better natively. mutter's family is told apart by its registry (measured
+// doubled scale an X11 client draws itself sharp through Xft.dpi (0 of a card box's 28,324 px
+// differ from the @2x picture); natively, mutter draws no frames, Qt draws its own title bar
+// with minimise and maximise on every window, and nothing can be placed. kwin scales an X11
+// window up blurred (1,920 to 3,525 of the 28,324 px differ), and natively frames the windows
+// itself and draws them sharp (0 px), as sway does; weston draws them sharp natively too. So
+// only mutter's family goes through Xwayland, and it is told apart by its registry (measured
 // with wayland-info, Debian 12):
 //   mutter 43.8         gtk_shell1, no decoration manager (frames are the client's)
 //   kwin 5.27.5         zxdg_decoration_manager_v1, org_kde_kwin_server_decoration_manager
