@@ -13,8 +13,8 @@ namespace {
 
 bool s_chosen = false;
 
-// The compositor sets every other reply of the registry in motion at once; one that has not
-// answered by then is not waited for, and Qt is left to meet it alone.
+// A compositor answers the registry as soon as it reads the request; one that has not answered
+// by then is not waited for any longer, and the desktop's name decides.
 constexpr std::chrono::milliseconds kAnswerBound{250};
 
 bool platformOnCommandLine(int argc, char* argv[]) {
