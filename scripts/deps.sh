@@ -11,6 +11,9 @@ tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clan
     weston qt6-wayland librsvg2-bin python3-xlib python3-pil libqt6svg6
     mutter xwayland kwin-wayland kwin-style-breeze sway)
 
+# What a game does in its theme folder is counted by tracing its system calls.
+tarvel_test_packages+=(strace)
+
 # Faces for names in scripts the Latin faces lack: CJK and Thai, with marks above and below.
 tarvel_test_packages+=(fonts-wqy-microhei fonts-tlwg-loma-otf)
 
