@@ -92,8 +92,9 @@ def check_game_over_texts(texts):
 
 def play_whole_game(player):
     """The one play sequence of every desktop: the name, a whole game, the game-over dialog
-    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box, and
-    Game, Exit, which ends the program with status 0."""
+    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box,
+    where the title bar offers minimise a help window minimised, brought back by F1 and
+    minimised again, and Game, Exit, which ends the program with status 0."""
     player.answer_welcome()
     player.first_view("first-view")
     x, y = player.origin
@@ -105,6 +106,8 @@ def play_whole_game(player):
     player.menu("g", "n")
     player.first_view("new-game")
     player.close_request_to_blocked_table()
+    if "minimise" in player.session.title_buttons(player.native):
+        player.minimise_help()
     player.menu("g", "e")
     try:
         status = player.proc.wait(timeout=15)
@@ -166,12 +169,12 @@ class Player:
         self.grab_area().save_png(os.path.join(self.out, name))
 
     def press_title_buttons(self, what, corner, still_there):
-        """Clicks the close and maximise boxes that the desktop draws in the title bar of a
-        window without them in its layout (offsets from the window's top right corner, in
+        """Clicks the close, maximise and minimise boxes that the desktop draws in the title bar
+        of a window without them in its layout (offsets from the window's top right corner, in
         session.title_buttons); the program must go on, the window in view."""
         for button, (dx, dy) in self.session.title_buttons(self.native).items():
-            if button == "close" and what == "table":
-                continue  # the table's own close box ends the program, as it should
+            if button in ("close", "minimise") and what == "table":
+                continue  # the table's own boxes, which do as they should
             self.click(corner[0] + dx, corner[1] + dy)
             time.sleep(1)
             self.alive()
@@ -229,6 +232,18 @@ class Player:
                 self.click(self.origin[0] + x, self.origin[1] + y)
                 return
         raise Failure("no bare spot of the table is in view")
+
+    def wait_in_view(self, what, width, colour):
+        """After a click on the table a dialog blocks: once the screen has settled, the dialog
+        must be in view, or come back into view (a compositor may first raise the table)."""
+        check(settle(lambda: self.grab_area().rgb, REACTION_S) is not None,
+              "the screen never settled after the click")
+        deadline = time.monotonic() + REACTION_S
+        while find_window(self.grab_area(), width, colour) is None:
+            check(time.monotonic() < deadline,
+                  f"the {what} is not in view after a click on the table it blocks")
+            time.sleep(0.05)
+        print(f"the {what} is in view after a click on the table it blocks")
 
     def settled_view(self, timeout=REACTION_S, differs_from=None):
         return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
@@ -336,7 +351,7 @@ class Player:
             time.sleep(0.1)
         check(not problems, "final table: " + "; ".join(problems))
         self.click_bare_table(covered)
-        time.sleep(0.5)
+        self.wait_in_view("game-over dialog", 402, (255, 255, 255))
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
         while self.window_open("Game Over"):
@@ -377,9 +392,10 @@ class Player:
         return name in window_names(self.env)
 
     def close_request_to_blocked_table(self):
-        """With the About box up, a click on the table and Alt+F4: the program and its table
-        stay. Where the compositor hands the keyboard back to the About box, Alt+F4 closes
-        that instead, which is as good; otherwise it is closed the same way afterwards."""
+        """With the About box up, a click on the table, which must leave the About box in view,
+        and the desktop's close keys (Alt+F4): the program and its table stay. Where the
+        compositor hands the keyboard back to the About box, the keys close that instead, which
+        is as good; otherwise it is closed by its close box afterwards."""
         self.menu("h", "a")
         deadline = time.monotonic() + REACTION_S
         while not self.window_open("About"):
@@ -388,12 +404,13 @@ class Player:
             time.sleep(0.1)
         time.sleep(0.3)
         self.click_bare_table()
-        time.sleep(0.5)
-        self.xdo("key", "alt+F4")
+        self.wait_in_view("About box", 248, (0, 0, 0))
+        self.xdo("key", self.session.close_keys)
         time.sleep(1.5)
         self.alive()
-        check(self.find_table(self.grab_area()) == self.origin,
-              "the table is gone after Alt+F4 on it under the About box")
+        # Read over AT-SPI: the About box may now lie over the table's top row (weston places
+        # a window shown anew where it likes).
+        check(self.window_open("Tarvel"), "the table is gone after Alt+F4 on it under the About box")
         closed = not self.window_open("About")
         if not closed:
             # The About box's close box, where the desktop has no Alt+F4 (weston).
@@ -407,6 +424,49 @@ class Player:
                 time.sleep(0.1)
         print("Alt+F4 after a click on the table under the About box: the program and the table "
               f"stay{'; the About box took it' if closed else ''}")
+
+    def help_view(self):
+        """The top left corner of the help window's inside on the screen, or None when it is
+        not in view: its text view, white inside a one-pixel frame, is the only white that
+        wide."""
+        picture = self.grab_area()
+        for y in range(picture.height):
+            x = run_start(picture, y, WHITE, 550)
+            if x is not None:
+                return self.area[0] + x - 1, self.area[1] + y - 1
+        return None
+
+    def wait_for_help(self, in_view, what):
+        """Until the help window is in view, or out of it, and the screen has settled: mutter
+        animates a minimise."""
+        deadline = time.monotonic() + REACTION_S
+        while True:
+            self.alive()
+            if (self.help_view() is not None) == in_view:
+                settled = settle(lambda: self.grab_area().rgb, REACTION_S)
+                if settled is not None and (self.help_view() is not None) == in_view:
+                    return
+            check(time.monotonic() < deadline, f"the help window {what}")
+            time.sleep(0.1)
+
+    def minimise_help(self):
+        """F1 opens the help window; its title bar's minimise box takes it out of view, and F1
+        brings it back. Minimised once more, it is left so: closing the table must still end
+        the program."""
+        self.click_bare_table()
+        self.xdo("key", "F1")
+        self.wait_for_help(True, "did not open at F1")
+        dx, dy = self.session.title_buttons(self.native)["minimise"]
+        for attempt in ("first", "second"):
+            left, top = self.help_view()
+            self.click(left + 602 + dx, top + dy)
+            self.wait_for_help(False, f"is still in view after a click on its minimise box "
+                               f"({attempt} time)")
+            if attempt == "first":
+                self.click_bare_table()
+                self.xdo("key", "F1")
+                self.wait_for_help(True, "did not come back at F1 from minimised")
+        print("help window: minimised, brought back by F1, and minimised again")
 
     def menu(self, menu_letter, letter):
         """A menu by the keyboard: Alt and the menu's letter, then the item's access key. Right

@@ -96,6 +96,8 @@ class Session:
         self.stop()
         return False
 
+    close_keys = "alt+F4"  # the window manager's keys that close the active window
+
     def title_buttons(self, native):
         """Where openbox draws the close and maximise boxes: offsets from the top right corner
         of a window's inside to their middles."""

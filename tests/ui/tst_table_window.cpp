@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -20,6 +21,7 @@
 using tarvel::helpWindow;
 using tarvel::PictureBox;
 using tarvel::PictureLoader;
+using tarvel::showHelpWindow;
 using tarvel::TableWindow;
 using tarvel::Wait;
 using tarvel::test::SeededChance;
@@ -113,6 +115,8 @@ class TableWindowTest : public QObject {
     void labels();
     void menus();
     void f1OpensHelp();
+    void closingTheTableWithHelpOpen_data();
+    void closingTheTableWithHelpOpen();
     void startsEmpty();
     void showsTheDeal();
     void showCards_data();
@@ -270,9 +274,50 @@ void TableWindowTest::f1OpensHelp() {
     QVERIFY(QTest::qWaitForWindowActive(&table.window));
     QTest::keyClick(&table.window, Qt::Key_F1);
     QCOMPARE(helpWindow(), help);
+    // And from minimised, as Qt's own title bar under Wayland leaves it.
+    help->setWindowState(Qt::WindowMinimized);
+    QTest::keyClick(&table.window, Qt::Key_F1);
+    QCOMPARE(helpWindow(), help);
+    QVERIFY(!help->isMinimized());
+    QVERIFY(help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), help);
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!helpWindow());
+}
+
+// Closing the table leaves a help window on view open, and the program running; a minimised
+// one, which may have no way back on view, is closed with the table, and the program ends.
+// The application's own event loop, which Qt ends on the last window only.
+void TableWindowTest::closingTheTableWithHelpOpen_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("on view") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void TableWindowTest::closingTheTableWithHelpOpen() {
+    QFETCH(bool, minimised);
+    Dealt table(1);
+    showHelpWindow();
+    QPointer<QWidget> help = helpWindow();
+    if (minimised)
+        help->setWindowState(Qt::WindowMinimized);
+    bool ended = true;
+    bool helpOnView = false;
+    QTimer::singleShot(0, &table.window, [&] { table.window.close(); });
+    // Looked at before quit(), which closes every window.
+    QTimer::singleShot(1000, &table.window, [&] {
+        ended = false;
+        helpOnView = help && help->isVisible() && !help->isMinimized();
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QCOMPARE(ended, minimised);
+    QCOMPARE(helpOnView, !minimised);
+    QVERIFY(!table.window.isVisible());
+    if (help)
+        help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TableWindowTest::startsEmpty() {

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
-    tarvel::choosePlatform();
+    tarvel::choosePlatform(argc, argv);
     tarvel::holdStartMessages();
     QApplication app(argc, argv);
     tarvel::releaseStartMessages();

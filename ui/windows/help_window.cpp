@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "desktop/placement.h"
+#include "desktop/show_again.h"
 #include "desktop/translations.h"
 #include "rtf/rtf_reader.h"
 #include "windows/layout.h"
@@ -76,9 +77,16 @@ class HelpWindow : public QWidget {
 void showHelpWindow() {
     if (!s_window)
         s_window = new HelpWindow;
+    // Where Qt draws the title bar, the compositor cannot undo its minimise: weston keeps a
+    // minimised window out of view whatever show() and raise() ask.
+    if (minimisedSinceShown(s_window)) {
+        showAgain(s_window);
+        return;
+    }
     s_window->show();
     s_window->raise();
     s_window->activateWindow();
+    followMinimise(s_window);
 }
 
 QWidget* helpWindow() {

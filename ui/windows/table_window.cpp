@@ -11,6 +11,7 @@
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
 #include "desktop/program_icon.h"
+#include "desktop/show_again.h"
 #include "windows/about_box.h"
 #include "windows/card_names.h"
 #include "windows/help_window.h"
@@ -195,6 +196,10 @@ void TableWindow::showAbout() {
 void TableWindow::closeEvent(QCloseEvent* event) {
     stopPause();
     QMainWindow::closeEvent(event);
+    // A minimised help window may have no way back on view (weston), and would keep the
+    // program running with nothing to see.
+    if (QWidget* help = helpWindow(); event->isAccepted() && help && minimisedSinceShown(help))
+        help->close();
 }
 
 }  // namespace tarvel
