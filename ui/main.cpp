@@ -104,6 +104,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
+    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
+    // --help, --version and a wrong option are answered with or without a display.
+    if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
+        return *status;
     tarvel::choosePlatform();
     holdMessages();
     QApplication app(argc, argv);
@@ -111,8 +116,6 @@ int main(int argc, char* argv[]) {
     tarvel::forgetPlatformChoice();
     tarvel::installModalGuard();
 
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
     QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
     QApplication::setWindowIcon(tarvel::programIcon());
     if (const std::optional<int> status = tarvel::answerCommandLine())
