@@ -8,7 +8,7 @@
 #include "game.h"
 #include "seeded_chance.h"
 #include "table.h"
-#include "table_window.h"
+#include "windows/table_window.h"
 
 namespace {
 

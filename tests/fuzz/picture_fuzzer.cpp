@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "image_guard.h"
+#include "pictures/image_guard.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray rtf =

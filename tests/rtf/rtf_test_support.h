@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 namespace tarvel::test {
 

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <functional>
 
-#include "about_box.h"
-#include "help_window.h"
 #include "window_test_support.h"
+#include "windows/about_box.h"
+#include "windows/help_window.h"
 
 using tarvel::AboutBox;
 using tarvel::helpWindow;

@@ -13,12 +13,12 @@
 #include <QStyleOptionButton>
 #include <memory>
 
-#include "about_box.h"
-#include "game_over_dialog.h"
-#include "name_label.h"
-#include "table_window.h"
-#include "welcome_box.h"
 #include "window_test_support.h"
+#include "windows/about_box.h"
+#include "windows/game_over_dialog.h"
+#include "windows/name_label.h"
+#include "windows/table_window.h"
+#include "windows/welcome_box.h"
 
 using tarvel::testing::ModalGuard;
 

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "contrast.h"
-#include "game_over_dialog.h"
+#include "desktop/contrast.h"
 #include "window_test_support.h"
+#include "windows/game_over_dialog.h"
 
 using tarvel::contrastRatio;
 using tarvel::GameOverDialog;

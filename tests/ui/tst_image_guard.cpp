@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
-#include "image_guard.h"
-#include "picture_loader.h"
+#include "pictures/image_guard.h"
+#include "pictures/picture_loader.h"
 #include "window_test_support.h"
 
 using tarvel::checkPicture;

@@ -15,10 +15,10 @@
 #include <mutex>
 #include <thread>
 
-#include "about_box.h"
-#include "picture_box.h"
-#include "picture_loader.h"
+#include "pictures/picture_loader.h"
 #include "window_test_support.h"
+#include "windows/about_box.h"
+#include "windows/picture_box.h"
 
 using tarvel::PictureLoader;
 

@@ -1,13 +1,13 @@
 // Windows on the screen: the least move that fits a window's frame, and the windows that use it.
 #include <QScreen>
 
-#include "about_box.h"
-#include "game_over_dialog.h"
-#include "help_window.h"
-#include "placement.h"
-#include "table_window.h"
-#include "welcome_box.h"
+#include "desktop/placement.h"
 #include "window_test_support.h"
+#include "windows/about_box.h"
+#include "windows/game_over_dialog.h"
+#include "windows/help_window.h"
+#include "windows/table_window.h"
+#include "windows/welcome_box.h"
 
 using tarvel::fitInto;
 

@@ -9,13 +9,13 @@
 #include <random>
 #include <vector>
 
-#include "card_names.h"
-#include "game_over_dialog.h"
-#include "help_window.h"
-#include "picture_box.h"
 #include "style.h"
-#include "table_window.h"
 #include "window_test_support.h"
+#include "windows/card_names.h"
+#include "windows/game_over_dialog.h"
+#include "windows/help_window.h"
+#include "windows/picture_box.h"
+#include "windows/table_window.h"
 
 using tarvel::helpWindow;
 using tarvel::PictureBox;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "welcome_box.h"
 #include "window_test_support.h"
+#include "windows/welcome_box.h"
 
 using tarvel::WelcomeBox;
 using tarvel::testing::ModalGuard;

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "modal_guard.h"
-#include "platform.h"
+#include "desktop/modal_guard.h"
+#include "desktop/platform.h"
 #include "window_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "fonts.h"
+#include "desktop/fonts.h"
 #include "seeded_chance.h"
 
 namespace tarvel::testing {

@@ -1,5 +1,5 @@
 // Writes RTF text into a QTextDocument: blocks, fragments, Windows-1252 and UTF-16 decoding.
-#include "rtf_builder.h"
+#include "rtf/rtf_builder.h"
 
 #include <QChar>
 #include <QTextBlockFormat>

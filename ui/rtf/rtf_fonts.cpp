@@ -1,5 +1,5 @@
 // Maps RTF font table entries to font family lists with free stand-ins.
-#include "rtf_fonts.h"
+#include "rtf/rtf_fonts.h"
 
 #include <QStringView>
 

@@ -1,12 +1,12 @@
 // The table of RTF control words the reader knows.
-#include "rtf_keywords.h"
+#include "rtf/rtf_keywords.h"
 
 #include <QtCore/qnamespace.h>
 
 #include <string_view>
 #include <unordered_map>
 
-#include "rtf_fonts.h"
+#include "rtf/rtf_fonts.h"
 
 namespace tarvel::rtf {
 

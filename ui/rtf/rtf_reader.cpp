@@ -1,5 +1,5 @@
 // Reads RTF: groups and their destinations, the font and colour tables, character formatting.
-#include "rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -12,10 +12,10 @@
 #include <limits>
 #include <vector>
 
-#include "rtf_builder.h"
-#include "rtf_fonts.h"
-#include "rtf_keywords.h"
-#include "rtf_tokenizer.h"
+#include "rtf/rtf_builder.h"
+#include "rtf/rtf_fonts.h"
+#include "rtf/rtf_keywords.h"
+#include "rtf/rtf_tokenizer.h"
 
 namespace tarvel {
 namespace {

@@ -1,5 +1,5 @@
 // Splits RTF bytes into tokens; tolerant of truncated and malformed input.
-#include "rtf_tokenizer.h"
+#include "rtf/rtf_tokenizer.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,14 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 namespace tarvel {
-
-// Draws `pixmap` at its own size in logical pixels from the top-left corner. A picture denser
-// than the device, such as a double-density one on a screen scaled by 1.5, is scaled down
-// smoothly; one that matches the device is copied pixel for pixel.
-void drawAtOwnSize(QPainter& painter, const QPixmap& pixmap);
 
 class PictureBox : public QWidget {
     Q_OBJECT

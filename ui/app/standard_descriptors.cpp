@@ -1,5 +1,5 @@
 // Opening /dev/null onto standard descriptors the program was started without.
-#include "standard_descriptors.h"
+#include "app/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

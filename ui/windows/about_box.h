@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-#include "no_escape_dialog.h"
+#include "windows/no_escape_dialog.h"
 
 namespace tarvel {
 

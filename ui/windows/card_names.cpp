@@ -1,5 +1,5 @@
 // Card names: suits in the order the picture set draws them, ranks by position in the suit.
-#include "card_names.h"
+#include "windows/card_names.h"
 
 #include <array>
 

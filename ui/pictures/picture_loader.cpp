@@ -1,6 +1,6 @@
 // Picture lookup: working directory, installed set, built-in resources, each read defensively
 // and each in two densities.
-#include "picture_loader.h"
+#include "pictures/picture_loader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <system_error>
 
-#include "image_guard.h"
+#include "pictures/image_guard.h"
 
 namespace tarvel {
 

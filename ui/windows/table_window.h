@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game.h"
-#include "picture_loader.h"
+#include "pictures/picture_loader.h"
 #include "table.h"
 
 class QLabel;

@@ -1,5 +1,5 @@
 // Tarvel's options, read with QCommandLineParser; a wrong argument is named in one line.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QApplication>
 #include <QByteArrayView>

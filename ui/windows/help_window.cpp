@@ -1,5 +1,5 @@
 // The help window: a fixed top-level window holding the built-in help document.
-#include "help_window.h"
+#include "windows/help_window.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include "placement.h"
-#include "rtf_reader.h"
+#include "desktop/placement.h"
+#include "rtf/rtf_reader.h"
 
 namespace tarvel {
 

@@ -1,5 +1,5 @@
 // Font substitutions, the default interface font, and sizes chosen by measuring.
-#include "fonts.h"
+#include "desktop/fonts.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "no_escape_dialog.h"
+#include "windows/no_escape_dialog.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,22 +1,16 @@
-// Tarvel's start: ask for the player's name, deal the first game, show the table.
-#include <QApplication>
-#include <QIcon>
+// The start-up message hold: Qt's messages kept back while the platform starts.
+#include "app/message_hold.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
-#include "chance.h"
-#include "command_line.h"
-#include "fonts.h"
-#include "identity.h"
-#include "modal_guard.h"
-#include "platform.h"
-#include "program_icon.h"
-#include "standard_descriptors.h"
-#include "table_window.h"
-#include "welcome_box.h"
+namespace tarvel {
 
 namespace {
 
@@ -78,11 +72,13 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.category ? QByteArray(context.category) : QByteArray(), text});
 }
 
-void holdMessages() {
+}  // namespace
+
+void holdStartMessages() {
     s_hold.previous = qInstallMessageHandler(holdMessage);
 }
 
-void releaseMessages() {
+void releaseStartMessages() {
     {
         const std::lock_guard held(s_hold.lock);
         for (const HeldMessage& message : s_hold.held) {
@@ -95,43 +91,4 @@ void releaseMessages() {
     qInstallMessageHandler(s_hold.previous);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    // Before anything opens a file or a connection, which could otherwise be given a closed
-    // standard descriptor and then receive what is written to it.
-    if (!tarvel::openStandardDescriptors()) {
-        std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
-        return EXIT_FAILURE;
-    }
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
-    // --help, --version and a wrong option are answered with or without a display.
-    if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
-        return *status;
-    tarvel::choosePlatform();
-    holdMessages();
-    QApplication app(argc, argv);
-    releaseMessages();
-    tarvel::forgetPlatformChoice();
-    tarvel::installModalGuard();
-
-    QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
-    QApplication::setWindowIcon(tarvel::programIcon());
-    if (const std::optional<int> status = tarvel::answerCommandLine())
-        return *status;
-    tarvel::setUpFonts();
-
-    // The name comes first: Quit ends the program before any game or table exists. (A table
-    // window made earlier would also become the dialog's transient parent and lose its place.)
-    const std::optional<QString> name = tarvel::askPlayerName();
-    if (!name)
-        return EXIT_SUCCESS;
-    tarvel::ClockStirredChance chance;
-    tarvel::TableWindow window(chance);
-    window.setPlayerName(*name);
-    chance.Stir();
-    window.game().StartGame();
-    window.show();
-    return QApplication::exec();
-}
+}  // namespace tarvel

@@ -1,15 +1,15 @@
 // Layout and colours of the game-over dialog.
-#include "game_over_dialog.h"
+#include "windows/game_over_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "contrast.h"
-#include "fonts.h"
-#include "name_label.h"
-#include "placement.h"
+#include "desktop/contrast.h"
+#include "desktop/fonts.h"
+#include "desktop/placement.h"
+#include "windows/name_label.h"
 
 namespace tarvel {
 

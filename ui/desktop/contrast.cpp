@@ -1,5 +1,5 @@
 // WCAG 2 relative luminance and contrast ratio.
-#include "contrast.h"
+#include "desktop/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Prefers X11 (Xwayland) to Wayland on GNOME, where xdg-shell leaves Tarvel's windows unframed.
-#include "platform.h"
+#include "desktop/platform.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // The least move that keeps a window on its screen, before and just after its first show.
-#include "placement.h"
+#include "desktop/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

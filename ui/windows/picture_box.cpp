@@ -1,9 +1,11 @@
 // Painting and clicks of a picture box.
-#include "picture_box.h"
+#include "windows/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "pictures/draw_at_own_size.h"
 
 namespace tarvel {
 
@@ -18,12 +20,6 @@ QAccessibleInterface* accessiblePictureBox(const QString& className, QObject* ob
 }
 
 }  // namespace
-
-void drawAtOwnSize(QPainter& painter, const QPixmap& pixmap) {
-    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() > deviceRatio);
-    painter.drawPixmap(0, 0, pixmap);
-}
 
 PictureBox::PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent)
     : QWidget(parent) {

@@ -1,5 +1,5 @@
 // The table window: layout, menus, the display operations the game calls, and the clicks.
-#include "table_window.h"
+#include "windows/table_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "about_box.h"
-#include "card_names.h"
-#include "fonts.h"
-#include "game_over_dialog.h"
-#include "help_window.h"
-#include "name_label.h"
-#include "picture_box.h"
-#include "placement.h"
-#include "program_icon.h"
-#include "unobstructed_step.h"
+#include "desktop/fonts.h"
+#include "desktop/placement.h"
+#include "desktop/program_icon.h"
+#include "windows/about_box.h"
+#include "windows/card_names.h"
+#include "windows/game_over_dialog.h"
+#include "windows/help_window.h"
+#include "windows/name_label.h"
+#include "windows/picture_box.h"
+#include "windows/unobstructed_step.h"
 
 namespace tarvel {
 

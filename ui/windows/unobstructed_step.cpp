@@ -1,5 +1,5 @@
 // Holding a step back while a popup menu or a modal window is open.
-#include "unobstructed_step.h"
+#include "windows/unobstructed_step.h"
 
 #include <QApplication>
 #include <QEvent>

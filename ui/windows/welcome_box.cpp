@@ -1,5 +1,5 @@
 // Layout and handlers of the welcome dialog.
-#include "welcome_box.h"
+#include "windows/welcome_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <limits>
 
-#include "fonts.h"
-#include "placement.h"
+#include "desktop/fonts.h"
+#include "desktop/placement.h"
 
 namespace tarvel {
 

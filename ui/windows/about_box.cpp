@@ -1,15 +1,15 @@
 // The About box: a black window with the logo at the top left and four centred white labels.
-#include "about_box.h"
+#include "windows/about_box.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "fonts.h"
-#include "identity.h"
-#include "picture_box.h"
-#include "picture_loader.h"
-#include "placement.h"
-#include "program_icon.h"
+#include "desktop/fonts.h"
+#include "desktop/identity.h"
+#include "desktop/placement.h"
+#include "desktop/program_icon.h"
+#include "pictures/draw_at_own_size.h"
+#include "pictures/picture_loader.h"
 
 namespace tarvel {
 

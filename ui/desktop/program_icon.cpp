@@ -1,9 +1,9 @@
 // The program's icon, built from the theme's icon files that the program carries.
-#include "program_icon.h"
+#include "desktop/program_icon.h"
 
 #include <QDirIterator>
 
-#include "identity.h"
+#include "desktop/identity.h"
 
 namespace tarvel {
 

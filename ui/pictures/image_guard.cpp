@@ -1,6 +1,6 @@
 // Recognises a picture file's format and walks its parts, so that what reaches the decoder
 // costs no more than a true picture of its declared size; then decodes it.
-#include "image_guard.h"
+#include "pictures/image_guard.h"
 
 #include <zlib.h>
 

@@ -1,5 +1,5 @@
 // Drawing of the name label.
-#include "name_label.h"
+#include "windows/name_label.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "fonts.h"
+#include "desktop/fonts.h"
 
 namespace tarvel {
 

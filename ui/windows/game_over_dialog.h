@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QPalette>
 
-#include "no_escape_dialog.h"
 #include "table.h"
+#include "windows/no_escape_dialog.h"
 
 namespace tarvel {
 

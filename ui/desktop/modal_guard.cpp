@@ -1,5 +1,5 @@
 // Refused close requests, the keyboard back to the modal dialog, no maximised fixed window.
-#include "modal_guard.h"
+#include "desktop/modal_guard.h"
 
 #include <QApplication>
 #include <QEvent>

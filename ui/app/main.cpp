@@ -1,0 +1,56 @@
+// Tarvel's start: ask for the player's name, deal the first game, show the table.
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/message_hold.h"
+#include "app/standard_descriptors.h"
+#include "chance.h"
+#include "desktop/fonts.h"
+#include "desktop/identity.h"
+#include "desktop/modal_guard.h"
+#include "desktop/platform.h"
+#include "desktop/program_icon.h"
+#include "windows/table_window.h"
+#include "windows/welcome_box.h"
+
+int main(int argc, char* argv[]) {
+    // Before anything opens a file or a connection, which could otherwise be given a closed
+    // standard descriptor and then receive what is written to it.
+    if (!tarvel::openStandardDescriptors()) {
+        std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
+        return EXIT_FAILURE;
+    }
+    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
+    // --help, --version and a wrong option are answered with or without a display.
+    if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
+        return *status;
+    tarvel::choosePlatform();
+    tarvel::holdStartMessages();
+    QApplication app(argc, argv);
+    tarvel::releaseStartMessages();
+    tarvel::forgetPlatformChoice();
+    tarvel::installModalGuard();
+
+    QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
+    QApplication::setWindowIcon(tarvel::programIcon());
+    if (const std::optional<int> status = tarvel::answerCommandLine())
+        return *status;
+    tarvel::setUpFonts();
+
+    // The name comes first: Quit ends the program before any game or table exists. (A table
+    // window made earlier would also become the dialog's transient parent and lose its place.)
+    const std::optional<QString> name = tarvel::askPlayerName();
+    if (!name)
+        return EXIT_SUCCESS;
+    tarvel::ClockStirredChance chance;
+    tarvel::TableWindow window(chance);
+    window.setPlayerName(*name);
+    chance.Stir();
+    window.game().StartGame();
+    window.show();
+    return QApplication::exec();
+}
