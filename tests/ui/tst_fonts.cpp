@@ -20,7 +20,7 @@
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
-using tarvel::testing::ModalGuard;
+using tarvel::test::ModalTimeout;
 
 namespace {
 
@@ -160,7 +160,7 @@ void checkWindow(QWidget* window) {
 }
 
 struct Windows {
-    tarvel::testing::SeededChance chance{3};
+    tarvel::test::SeededChance chance{3};
     tarvel::TableWindow table{chance};
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
@@ -354,7 +354,7 @@ void FontsTest::messageBoxKeepsTheInterfaceFont() {
     setDesktopFont(bigDesktopFont(20), true);
     tarvel::WelcomeBox box;
     bool seen = false;
-    ModalGuard guard;
+    ModalTimeout guard;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -462,6 +462,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tarvel::setUpApplication();
     tarvel::setUpFonts();
     if (standInsForced()) {
         QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));

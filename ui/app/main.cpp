@@ -1,6 +1,5 @@
 // Tarvel's start: ask for the player's name, deal the first game, show the table.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,11 +7,9 @@
 #include "app/message_hold.h"
 #include "app/standard_descriptors.h"
 #include "chance.h"
+#include "desktop/application_setup.h"
 #include "desktop/fonts.h"
-#include "desktop/identity.h"
-#include "desktop/modal_guard.h"
 #include "desktop/platform.h"
-#include "desktop/program_icon.h"
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
@@ -23,8 +20,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
+    tarvel::nameApplication();
     // --help, --version and a wrong option are answered with or without a display.
     if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
         return *status;
@@ -33,10 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tarvel::releaseStartMessages();
     tarvel::forgetPlatformChoice();
-    tarvel::installModalGuard();
-
-    QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
-    QApplication::setWindowIcon(tarvel::programIcon());
+    tarvel::setUpApplication();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
     tarvel::setUpFonts();
