@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chance.h"
+#include "picture_names.h"
 #include "table.h"
 
 namespace tarvel {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int OtherSeat(int seat) {
     return seat == kPlayer ? kComputer : kPlayer;
-}
-
-// "B", a blank, the back's number 34..36, ".dat": the state names the back by its picture file.
-std::string BackFileOf(int back) {
-    return "B " + std::to_string(back) + ".dat";
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void Game::StartGame() {
     s.CompCount = 0;
     s.LastPlayer = 0;
     GetCards();
-    s.BackFile = BackFileOf(GetRand(33, 37));
+    s.BackFile = BackPicture(GetRand(kFirstBack - 1, kLastBack + 1));
     s.PlayerTurn = GetRand(0, 3) == 1;
     s.TrickPos = 1;
     s.TrickCards.fill(0);

@@ -26,14 +26,15 @@ void expect(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const tarvel::PictureCheck check = tarvel::checkPicture(bytes);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = tarvel::checkPicture(bytes, &work);
     expect(check.problem.isEmpty() != check.data.isEmpty(),
            "a refusal that passes data on, or an acceptance that passes none");
     expect(check.data.size() <= bytes.size() + 1, "the check made the file larger");
-    expect(check.inflated <= check.needed + tarvel::kPngInflateMargin + 16384,
+    expect(work.inflated <= work.needed + tarvel::kPngInflateMargin + 16384,
            "the PNG check inflated past its bound");
-    expect(check.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
-    expect(check.frames <= 1, "more than one GIF picture passed on");
+    expect(work.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
+    expect(work.frames <= 1, "more than one GIF picture passed on");
 
     // A card's box at double density.
     const QSize box(146, 194);

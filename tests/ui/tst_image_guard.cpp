@@ -201,6 +201,8 @@ class ImageGuardTest : public QObject {
     void gifKeepsItsFirstPicture();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
+    void decoderLimitHoldsFromTheStart_data();
+    void decoderLimitHoldsFromTheStart();
     void everyFormatAThemeMayUseShows_data();
     void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
@@ -358,12 +360,13 @@ void ImageGuardTest::pngImageDataIsBounded() {
     QFETCH(QByteArray, data);
     QFETCH(QString, problem);
     QFETCH(qint64, needed);
-    const tarvel::PictureCheck check = checkPicture(data);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
     QCOMPARE(check.problem, problem);
-    QCOMPARE(check.needed, needed);
+    QCOMPARE(work.needed, needed);
     // Inflating stops within one scratch buffer of the bound.
-    QVERIFY2(check.inflated <= needed + tarvel::kPngInflateMargin + 16384,
-             qPrintable(QString::number(check.inflated)));
+    QVERIFY2(work.inflated <= needed + tarvel::kPngInflateMargin + 16384,
+             qPrintable(QString::number(work.inflated)));
     if (problem.isEmpty()) {
         QCOMPARE(check.format, QByteArray("png"));
         QVERIFY(!QImage::fromData(check.data, "PNG").isNull());
@@ -423,8 +426,9 @@ void ImageGuardTest::jpegScansAreCounted() {
     QFETCH(QByteArray, data);
     QFETCH(int, scans);
     QFETCH(bool, refused);
-    const tarvel::PictureCheck check = checkPicture(data);
-    QCOMPARE(check.scans, scans);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
+    QCOMPARE(work.scans, scans);
     QCOMPARE(
         check.problem,
         refused
@@ -442,9 +446,10 @@ void ImageGuardTest::gifKeepsItsFirstPicture_data() {
 // Only the first picture shows, so only it reaches the decoder.
 void ImageGuardTest::gifKeepsItsFirstPicture() {
     QFETCH(int, frames);
-    const tarvel::PictureCheck check = checkPicture(gif(frames));
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(gif(frames), &work);
     QCOMPARE(check.problem, QString());
-    QCOMPARE(check.frames, 1);
+    QCOMPARE(work.frames, 1);
     QCOMPARE(check.data, gif(1));
     const QImage image = QImage::fromData(check.data, "GIF");
     QCOMPARE(image.size(), QSize(1, 1));
@@ -483,6 +488,31 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QCOMPARE(check.problem, format.isEmpty()
                                 ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
                                 : QString());
+}
+
+void ImageGuardTest::decoderLimitHoldsFromTheStart_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("decodes");
+    // A BMP decodes to 4 bytes a pixel; the limit is 16 MiB, a square of 2048.
+    QTest::newRow("2000 x 2000") << 2000 << true;
+    QTest::newRow("2100 x 2100") << 2100 << false;
+}
+
+// A BMP passes the check whatever its size: only the decoders' allocation limit, set once as
+// the application starts, bounds what it costs.
+void ImageGuardTest::decoderLimitHoldsFromTheStart() {
+    QFETCH(int, side);
+    QFETCH(bool, decodes);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QByteArray bmp = encoded(picture, "BMP");
+    QVERIFY(checkPicture(bmp).problem.isEmpty());
+    if (!decodes)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("allocation limit")));
+    QString problem;
+    const QImage image = tarvel::decodePicture(bmp, QSize(), &problem);
+    QCOMPARE(!image.isNull(), decodes);
+    QCOMPARE(problem.isEmpty(), decodes);
 }
 
 void ImageGuardTest::everyFormatAThemeMayUseShows_data() {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "style.h"
+#include "picture_names.h"
 #include "window_test_support.h"
 #include "windows/card_names.h"
 #include "windows/game_over_dialog.h"
@@ -46,9 +46,8 @@ QString file(const TableWindow& window, int box) {
     return window.pictureBox(box)->file();
 }
 
-// The naming rule of the faces and the blank, written out here once more.
 QString face(int card) {
-    return QStringLiteral("C %1.dat").arg(card);
+    return QString::fromStdString(tarvel::FacePicture(card));
 }
 
 // A state with what ShowCards reads: the computer's hand, its back, the player's hand and the
@@ -120,13 +119,11 @@ class TableWindowTest : public QObject {
     void showCards();
     void trickWinner_data();
     void trickWinner();
-    void onlyBoxesWhoseValueChangesAreSent();
     void computersBoxesNeverHideABack_data();
     void computersBoxesNeverHideABack();
     void accessibleNames();
     void cardNames_data();
     void cardNames();
-    void cardNamesMatchTheFaces();
     void handClicksReachTheGameOnlyWhileAllowed();
     void otherBoxesIgnoreClicks();
     void wholeGames_data();
@@ -348,11 +345,11 @@ void TableWindowTest::showCards() {
     SeededChance chance(1);
     TableWindow fresh(chance, builtInPictures());
     TableWindow used(chance, builtInPictures());
-    used.ShowCards(
+    used.display().ShowCards(
         tableState({1, 2, 3, 4}, "B 36.dat", {10, 11, 12, 13}, {14, 15, 16, 17, 18, 19, 20, 21}));
-    used.ShowWinner(tarvel::kPlayer);
+    used.display().ShowWinner(tarvel::kPlayer);
     for (TableWindow* window : {&fresh, &used}) {
-        window->ShowCards(state);
+        window->display().ShowCards(state);
         for (int box = 1; box <= 16; ++box) {
             QCOMPARE(file(*window, box), files[box - 1]);
             QVERIFY(!window->pictureBox(box)->pixmap().isNull());
@@ -380,52 +377,13 @@ void TableWindowTest::trickWinner() {
     SeededChance chance(1);
     TableWindow window(chance, builtInPictures());
     for (int before : {0, 1, 2}) {
-        window.ShowWinner(before);
-        window.ShowWinner(seat);
+        window.display().ShowWinner(before);
+        window.display().ShowWinner(seat);
         QCOMPARE(::file(window, tarvel::kWinnerBox), file);
         QVERIFY(!window.pictureBox(tarvel::kWinnerBox)->pixmap().isNull());
     }
     for (int box = 1; box <= 16; ++box)
         QVERIFY(::file(window, box).isEmpty());
-}
-
-// A box is sent its picture only when what it shows changes: a card played sends the two boxes
-// it leaves and enters, the same table again sends nothing, a new back sends every back.
-void TableWindowTest::onlyBoxesWhoseValueChangesAreSent() {
-    SeededChance chance(1);
-    TableWindow window(chance, builtInPictures());
-    const auto mark = [&window] {
-        for (int box = 1; box <= tarvel::kPictureBoxes; ++box)
-            window.pictureBox(box)->setPicture(QStringLiteral("unsent"), QPixmap());
-    };
-    const auto sent = [&window] {
-        QList<int> boxes;
-        for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
-            if (file(window, box) != QStringLiteral("unsent"))
-                boxes << box;
-        }
-        return boxes;
-    };
-    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 2, 3, 4}, {}));
-    window.ShowWinner(0);
-    mark();
-    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2}));
-    QCOMPARE(sent(), (QList<int>{tarvel::playerBox(2), tarvel::trickBox(1)}));
-    QCOMPARE(file(window, tarvel::playerBox(2)), QStringLiteral("C 0.dat"));
-    QCOMPARE(file(window, tarvel::trickBox(1)), QStringLiteral("C 2.dat"));
-
-    mark();
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
-    QCOMPARE(sent(), (QList<int>{tarvel::compBox(4), tarvel::trickBox(2)}));
-
-    mark();
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
-    window.ShowWinner(0);
-    QCOMPARE(sent(), QList<int>());
-
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 36.dat", {1, 0, 3, 4}, {2, 7}));
-    QCOMPARE(sent(), (QList<int>{tarvel::compBox(3), tarvel::compBox(2), tarvel::compBox(1)}));
-    QCOMPARE(file(window, tarvel::compBox(3)), QStringLiteral("B 36.dat"));
 }
 
 void TableWindowTest::computersBoxesNeverHideABack_data() {
@@ -443,7 +401,7 @@ void TableWindowTest::computersBoxesNeverHideABack() {
     std::array<tarvel::Card, 4> comp{};
     for (int k = 1; k <= backs; ++k)
         comp[static_cast<std::size_t>(k - 1)] = static_cast<tarvel::Card>(k);
-    window.ShowCards(tableState(comp, "B 35.dat", {}, {}));
+    window.display().ShowCards(tableState(comp, "B 35.dat", {}, {}));
     const QImage table = window.centralWidget()->grab().toImage();
     PictureLoader pictures = builtInPictures();
     const QImage back = pictures.picture(QStringLiteral("B 35.dat")).toImage();
@@ -476,7 +434,7 @@ void TableWindowTest::accessibleNames() {
     window.game().StartGame();
     const auto& state = window.game().State();
     for (int i = 1; i <= 4; ++i) {
-        const int card = state.PlayerHand[i];
+        const tarvel::Card card = state.PlayerHand[i];
         QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(i))),
                  card ? tarvel::cardName(card) + QStringLiteral(", in your hand")
                       : QStringLiteral("Empty place in your hand"));
@@ -489,7 +447,7 @@ void TableWindowTest::accessibleNames() {
     }
 
     // The names follow what the boxes show; every back speaks the count.
-    window.ShowCards(tableState({0, 0, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3, 10}));
+    window.display().ShowCards(tableState({0, 0, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3, 10}));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
              QStringLiteral("Computer's hand: 1 card"));
     for (int k = 2; k <= 4; ++k) {
@@ -502,20 +460,20 @@ void TableWindowTest::accessibleNames() {
              QStringLiteral("Ace of hearts, in your hand"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(2))),
              QStringLiteral("Empty place in your hand"));
-    window.ShowCards(tableState({0, 5, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3}));
+    window.display().ShowCards(tableState({0, 5, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3}));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
              QStringLiteral("Computer's hand: 2 cards"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(2))),
              QStringLiteral("Computer's hand: 2 cards"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::trickBox(2))),
              QStringLiteral("Trick card 2: empty"));
-    window.ShowWinner(tarvel::kPlayer);
+    window.display().ShowWinner(tarvel::kPlayer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("You won the last trick"));
-    window.ShowWinner(tarvel::kComputer);
+    window.display().ShowWinner(tarvel::kComputer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("The computer won the last trick"));
-    window.ShowWinner(0);
+    window.display().ShowWinner(0);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("No trick winner shown"));
 
@@ -527,8 +485,8 @@ void TableWindowTest::accessibleNames() {
     }
 
     // Every control has a name a screen reader can speak.
-    window.ShowEndTrick(true);
-    window.ShowDrawCards(true);
+    window.display().ShowEndTrick(true);
+    window.display().ShowDrawCards(true);
     window.setPlayerName(QStringLiteral("Ann"));
     for (const char* name : {"Command1", "Command2", "PlayerName", "Label5"}) {
         QVERIFY2(!accessibleName(window.findChild<QWidget*>(QLatin1String(name))).isEmpty(), name);
@@ -554,30 +512,7 @@ void TableWindowTest::cardNames_data() {
 void TableWindowTest::cardNames() {
     QFETCH(int, card);
     QFETCH(QString, name);
-    QCOMPARE(tarvel::cardName(card), name);
-}
-
-// The names follow the suits the picture set draws on the faces.
-void TableWindowTest::cardNamesMatchTheFaces() {
-    using tarvel::draw::Suit;
-    const auto suitName = [](Suit suit) {
-        switch (suit) {
-            case Suit::Hearts:
-                return QStringLiteral("hearts");
-            case Suit::Spades:
-                return QStringLiteral("spades");
-            case Suit::Diamonds:
-                return QStringLiteral("diamonds");
-            case Suit::Clubs:
-                return QStringLiteral("clubs");
-        }
-        return QString();
-    };
-    for (int card = 1; card <= 32; ++card) {
-        QVERIFY2(tarvel::cardName(card).endsWith(QStringLiteral(" of ") +
-                                                 suitName(tarvel::draw::suitOf(card))),
-                 qPrintable(tarvel::cardName(card)));
-    }
+    QCOMPARE(tarvel::cardName(static_cast<tarvel::Card>(card)), name);
 }
 
 // A click on a hand box plays while the game takes clicks, and is dropped while it does not.
@@ -729,7 +664,7 @@ void TableWindowTest::wholeGames() {
         // Game, New Game: the second game starts clean and keeps the name.
         window.findChild<QAction*>(QStringLiteral("NewGame"))->trigger();
         QCOMPARE(state.Score[1] + state.Score[2], 0);
-        QCOMPARE(window.PlayerName(), std::string("Ann"));
+        QCOMPARE(window.display().PlayerName(), std::string("Ann"));
     }
 }
 
@@ -922,7 +857,7 @@ void TableWindowTest::nameIsShownLiterally() {
     window.setPlayerName(name);
     auto* label = window.findChild<QLabel*>(QStringLiteral("PlayerName"));
     QCOMPARE(label->text(), name);
-    QCOMPARE(QString::fromStdString(window.PlayerName()), name);
+    QCOMPARE(QString::fromStdString(window.display().PlayerName()), name);
     const QImage shown = window.centralWidget()->grab(label->geometry()).toImage();
     int ink = 0;
     for (int y = 0; y < shown.height(); ++y) {

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
@@ -23,6 +24,13 @@ constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
+
+// QImageReader's allocation limit holds for the whole process, so it is set once, as the
+// application starts, for every reader made after.
+void limitDecoders() {
+    QImageReader::setAllocationLimit(kDecoderLimitMiB);
+}
+Q_COREAPP_STARTUP_FUNCTION(limitDecoders)
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -144,7 +152,7 @@ class InflateCounter {
     std::array<Bytef, 16384> m_scratch{};
 };
 
-PictureCheck checkPng(const QByteArray& data) {
+PictureCheck checkPng(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "png";
     QByteArray kept = data.first(kSignatureSize);
@@ -182,18 +190,18 @@ PictureCheck checkPng(const QByteArray& data) {
                                                      "than Tarvel decodes")
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize))
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize + 4)));
-            check.needed = *size;
+            work.needed = *size;
         } else if (ihdr) {
             return refused(check, QStringLiteral("its PNG header comes twice"));
         }
         if (std::memcmp(type, "IDAT", 4) == 0) {
             const bool within =
-                counter.feed(header + kHeaderSize, length, check.needed + kPngInflateMargin);
-            check.inflated = counter.inflated();
+                counter.feed(header + kHeaderSize, length, work.needed + kPngInflateMargin);
+            work.inflated = counter.inflated();
             if (!within)
                 return refused(check, QStringLiteral("its PNG image data inflates to more than "
                                                      "the %1 bytes its header needs")
-                                          .arg(check.needed));
+                                          .arg(work.needed));
         }
         // Critical chunks (an upper-case first letter) and the transparency make the picture;
         // the rest (text, colour profiles, palettes suggested for other screens) is left out.
@@ -210,7 +218,7 @@ PictureCheck checkPng(const QByteArray& data) {
 
 // Counts the start-of-scan markers the way libjpeg reads the file: a marker segment is
 // skipped by its length, and between segments everything up to the next marker is scan data.
-PictureCheck checkJpeg(const QByteArray& data) {
+PictureCheck checkJpeg(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "jpeg";
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
@@ -233,7 +241,7 @@ PictureCheck checkJpeg(const QByteArray& data) {
             continue;
         if (marker == 0xD9)  // the end of the image: nothing after it is read
             break;
-        if (marker == 0xDA && ++check.scans > kMaxJpegScans)
+        if (marker == 0xDA && ++work.scans > kMaxJpegScans)
             return refused(check,
                            QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
         if (size - pos < 2)
@@ -245,7 +253,7 @@ PictureCheck checkJpeg(const QByteArray& data) {
 }
 
 // Passes on the first picture and the trailer: the later frames of an animation never show.
-PictureCheck checkGif(const QByteArray& data) {
+PictureCheck checkGif(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "gif";
     check.data = data;
@@ -281,7 +289,7 @@ PictureCheck checkGif(const QByteArray& data) {
             if (!skipSubBlocks(pos))
                 break;
             check.data = data.first(pos) + ';';
-            check.frames = 1;
+            work.frames = 1;
             break;
         } else {
             break;  // the trailer, or damage the decoder reports
@@ -292,13 +300,15 @@ PictureCheck checkGif(const QByteArray& data) {
 
 }  // namespace
 
-PictureCheck checkPicture(const QByteArray& data) {
+PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {
+    CheckWork uncounted;
+    CheckWork& done = work ? *work : uncounted;
     if (data.startsWith(QByteArrayView(kPngSignature, kSignatureSize)))
-        return checkPng(data);
+        return checkPng(data, done);
     if (data.startsWith("\xFF\xD8\xFF"))
-        return checkJpeg(data);
+        return checkJpeg(data, done);
     if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
-        return checkGif(data);
+        return checkGif(data, done);
     PictureCheck check;
     if (data.startsWith("BM")) {
         check.format = "bmp";
@@ -317,7 +327,6 @@ QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem)
     QImageReader reader(&buffer, check.format);
     // Another decoder could take the data for a format that refers to other files.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
     QImage image = reader.read();
     if (image.isNull()) {
         *problem =

@@ -26,8 +26,11 @@ struct PictureCheck {
     // Why not, as a phrase that follows "ignoring picture file "…": ", e.g. "it is not a
     // picture Tarvel can read (its JPEG has more than 32 scans)".
     QString problem;
+};
 
-    // The work done, for the tests and the fuzzer.
+// The work a check did, kept only for a caller that asks: the tests and the fuzzer show with it
+// that each check stops within its bound.
+struct CheckWork {
     qint64 inflated = 0;  // PNG: bytes its image data inflated to before the check stopped
     qint64 needed = 0;    // PNG: bytes its header's size and depth need
     int scans = 0;        // JPEG: scans seen before the check stopped
@@ -44,7 +47,7 @@ struct PictureCheck {
 // - JPEG: more than kMaxJpegScans scans are refused.
 // - GIF: only the first picture is passed on; the rest is never decoded.
 // - BMP: passed unchanged; its cost is bounded by its size, which the allocation limit bounds.
-PictureCheck checkPicture(const QByteArray& data);
+PictureCheck checkPicture(const QByteArray& data, CheckWork* work = nullptr);
 
 // A picture file's bytes as an image: checked as above, then read by the one decoder of the
 // format found, within the allocation limit. A picture larger than `box` (in its own pixels;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <system_error>
 
+#include "picture_names.h"
 #include "pictures/image_guard.h"
 
 namespace tarvel {
@@ -186,11 +187,7 @@ QStringList PictureLoader::defaultDirectories() {
 }
 
 QString PictureLoader::companionName(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype slash = name.lastIndexOf(u'/');
-    if (dot <= slash + 1)
-        return name + QStringLiteral("@2x");
-    return name.first(dot) + QStringLiteral("@2x") + name.sliced(dot);
+    return QString::fromStdString(CompanionPicture(name.toStdString()));
 }
 
 qreal PictureLoader::applicationRatio() {
@@ -220,13 +217,6 @@ QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
     QPixmap pixmap = load(name, key.second);
     m_cache.insert(key, pixmap);
     return pixmap;
-}
-
-qint64 PictureLoader::cachedBytes() const {
-    qint64 bytes = 0;
-    for (const QPixmap& pixmap : m_cache)
-        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-    return bytes;
 }
 
 QPixmap PictureLoader::load(const QString& name, int density) {

@@ -1,69 +1,103 @@
-// Card names: suits in the order the picture set draws them, ranks by position in the suit.
+// Card names and the box looks built from the shared picture names.
 #include "windows/card_names.h"
 
 #include <array>
 
-#include "cards.h"
+#include "picture_names.h"
 
 namespace tarvel {
 
 namespace {
 
-// Cards 1-8, 9-16, 17-24 and 25-32; the same order as the faces drawn by tools/.
-constexpr std::array<const char*, 4> kSuits{"hearts", "spades", "diamonds", "clubs"};
 constexpr std::array<const char*, 8> kRanks{"Ace", "Seven", "Eight", "Nine",
                                             "Ten", "Jack",  "Queen", "King"};
 
-}  // namespace
-
-QString cardName(int card) {
-    if (card < 1 || card > kDeckSize)
-        return {};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRanks[static_cast<std::size_t>((card - 1) % 8)]),
-             QLatin1String(kSuits[static_cast<std::size_t>((card - 1) / 8)]));
+const char* suitName(CardSuit suit) {
+    switch (suit) {
+        case CardSuit::Hearts:
+            return "hearts";
+        case CardSuit::Spades:
+            return "spades";
+        case CardSuit::Diamonds:
+            return "diamonds";
+        case CardSuit::Clubs:
+            return "clubs";
+    }
+    return "";
 }
 
-const QString& faceFile(int card) {
-    // Built once: a redraw names up to sixteen boxes.
-    static const auto files = [] {
-        std::array<QString, kDeckSize + 1> all;
-        for (int c = 0; c <= kDeckSize; ++c)
-            all[static_cast<std::size_t>(c)] = QStringLiteral("C %1.dat").arg(c);
+QString cardNameOf(Card card) {
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(kRanks[static_cast<std::size_t>(Position(card) - 1)]),
+             QLatin1String(suitName(SuitOf(card))));
+}
+
+// The looks of every card in one kind of place, 0 for none, made once: a redraw sends all
+// sixteen boxes.
+using PlaceLooks = std::array<BoxLook, kDeckSize + 1>;
+
+template <typename Name>
+PlaceLooks placeLooks(const Name& name) {
+    PlaceLooks looks;
+    for (Card c = 0; c <= kDeckSize; ++c)
+        looks[static_cast<std::size_t>(c)] = {QString::fromStdString(FacePicture(c)), name(c)};
+    return looks;
+}
+
+const PlaceLooks& handLooks() {
+    static const PlaceLooks looks = placeLooks([](Card card) {
+        return card > 0 ? QStringLiteral("%1, in your hand").arg(cardNameOf(card))
+                        : QStringLiteral("Empty place in your hand");
+    });
+    return looks;
+}
+
+const PlaceLooks& trickLooks(int position) {
+    static const auto looks = [] {
+        std::array<PlaceLooks, kTrickSize> all;
+        for (int i = 1; i <= kTrickSize; ++i) {
+            all[static_cast<std::size_t>(i - 1)] = placeLooks([i](Card card) {
+                return card > 0 ? QStringLiteral("Trick card %1: %2").arg(i).arg(cardNameOf(card))
+                                : QStringLiteral("Trick card %1: empty").arg(i);
+            });
+        }
         return all;
     }();
-    return files.at(static_cast<std::size_t>(card));
+    return looks.at(static_cast<std::size_t>(position - 1));
 }
 
-const QString& winnerFile(int seat) {
-    static const QString player = QStringLiteral("2.dat");
-    static const QString computer = QStringLiteral("1.dat");
-    return seat == kPlayer ? player : seat == kComputer ? computer : faceFile(0);
+}  // namespace
+
+QString cardName(Card card) {
+    if (card < 1 || card > kDeckSize)
+        return {};
+    return cardNameOf(card);
 }
 
-QString handPlaceName(int card) {
-    return card > 0 ? QStringLiteral("%1, in your hand").arg(cardName(card))
-                    : QStringLiteral("Empty place in your hand");
+BoxLook handPlace(Card card) {
+    return handLooks().at(static_cast<std::size_t>(card));
 }
 
-QString trickPlaceName(int position, int card) {
-    return card > 0 ? QStringLiteral("Trick card %1: %2").arg(position).arg(cardName(card))
-                    : QStringLiteral("Trick card %1: empty").arg(position);
+BoxLook trickPlace(int position, Card card) {
+    return trickLooks(position).at(static_cast<std::size_t>(card));
 }
 
-QString computerPlaceName(bool back, int backs) {
-    if (!back)
-        return QStringLiteral("Empty place in the computer's hand");
-    return backs == 1 ? QStringLiteral("Computer's hand: 1 card")
-                      : QStringLiteral("Computer's hand: %1 cards").arg(backs);
+BoxLook computerPlace(bool showsBack, int backs, const std::string& backFile) {
+    if (!showsBack)
+        return {handLooks()[0].file, QStringLiteral("Empty place in the computer's hand")};
+    return {QString::fromStdString(backFile),
+            backs == 1 ? QStringLiteral("Computer's hand: 1 card")
+                       : QStringLiteral("Computer's hand: %1 cards").arg(backs)};
 }
 
-QString winnerName(int seat) {
+BoxLook winnerPlace(int seat) {
+    static const QString player = QString::fromStdString(WinnerPicture(kPlayer));
+    static const QString computer = QString::fromStdString(WinnerPicture(kComputer));
     if (seat == kPlayer)
-        return QStringLiteral("You won the last trick");
+        return {player, QStringLiteral("You won the last trick")};
     if (seat == kComputer)
-        return QStringLiteral("The computer won the last trick");
-    return QStringLiteral("No trick winner shown");
+        return {computer, QStringLiteral("The computer won the last trick")};
+    return {handLooks()[0].file, QStringLiteral("No trick winner shown")};
 }
 
 }  // namespace tarvel
