@@ -128,9 +128,15 @@ class WaylandDesktop(x_session.Session):
         return gone
 
 
-WESTON_CONFIG = """\
+# Key repeat would turn a key whose release comes late on a loaded machine into a held key (see
+# x_session.py): each compositor's repeat starts after a minute, far longer than any press here.
+NO_REPEAT_MS = 60000
+
+WESTON_CONFIG = f"""\
 [core]
 idle-time=0
+[keyboard]
+repeat-delay={NO_REPEAT_MS}
 [shell]
 panel-position=none
 animation=none
@@ -166,8 +172,15 @@ class Mutter(WaylandDesktop):
     tools = ["mutter"]
 
     def _start_compositor(self):
+        # GNOME's keyboard settings, read from a key file of the session's own: no repeat, which
+        # mutter hands on to its Xwayland and its Wayland clients.
+        config = os.path.join(self.runtime, "mutter-config")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % OUTPUT_SIZE,
-                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale))
+                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale),
+                   GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config)
         self._start("mutter", ["mutter", "--nested", "--wayland",
                                f"--wayland-display={self.socket}"], env=env)
         display = self._log_line("mutter", r"Using public X11 display (:\d+)").group(1)
@@ -194,10 +207,15 @@ class Kwin(WaylandDesktop):
         with open(note, "w") as f:
             f.write(f"#!/bin/sh\necho \"$DISPLAY\" > {noted}\n")
         os.chmod(note, 0o755)
+        # kwin repeats a held key itself, its shortcuts included, whatever the X server does.
+        config = os.path.join(self.runtime, "kwin-config")
+        os.makedirs(config)
+        with open(os.path.join(config, "kcminputrc"), "w") as f:
+            f.write(f"[Keyboard]\nRepeatDelay={NO_REPEAT_MS}\n")
         self._start("kwin", [binary, "--x11-display", self.env["DISPLAY"], "--socket",
                              self.socket, "--width", str(OUTPUT_SIZE[0]), "--height",
                              str(OUTPUT_SIZE[1]), "--scale", str(self.scale), "--xwayland",
-                             note])
+                             note], env=dict(self.env, XDG_CONFIG_HOME=config))
         deadline = time.monotonic() + 30
         while not (os.path.exists(noted) and os.path.getsize(noted)):
             if time.monotonic() > deadline:

@@ -22,6 +22,9 @@ from x11_screen import Screen  # noqa: E402
 ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
 PLAYER_NAME = "Ada Tester"
 MENU_BAR_HEIGHT = 18
+# Where the Game and Help menus drop down over the table's top left corner, which is bare green
+# otherwise (table coordinates).
+GAME_MENU_CORNER, HELP_MENU_CORNER = (12, 1, 8, 5), (60, 1, 8, 5)
 GAME_DEADLINE_S = 150
 REACTION_S = 6
 WHITE = (255, 255, 255)
@@ -99,7 +102,8 @@ def play_whole_game(player):
     player.first_view("first-view")
     x, y = player.origin
     player.press_title_buttons("table", (x + tt.CLIENT_WIDTH, y - MENU_BAR_HEIGHT),
-                               lambda: player.find_table(player.grab_area()))
+                               lambda: player.find_table(player.grab_area()),
+                               player.open_and_close_game_menu)
     player.wait_for_table()
     player.play_game()
     player.game_over()
@@ -168,16 +172,24 @@ class Player:
     def save_screen(self, name):
         self.grab_area().save_png(os.path.join(self.out, name))
 
-    def press_title_buttons(self, what, corner, still_there):
+    def press_title_buttons(self, what, corner, still_there, answer_later_input):
         """Clicks the close, maximise and minimise boxes that the desktop draws in the title bar
         of a window without them in its layout (offsets from the window's top right corner, in
-        session.title_buttons); the program must go on, the window in view."""
+        session.title_buttons); the program must go on, the window in view.
+
+        A refused click shows nothing to wait for. The desktop passes the player's input on in
+        the order it came (openbox takes a click inside a window first, as it takes one on its
+        title bar), so once answer_later_input() has seen the program answer a click made
+        after these, the program has handled these too."""
+        pressed = []
         for button, (dx, dy) in self.session.title_buttons(self.native).items():
             if button in ("close", "minimise") and what == "table":
                 continue  # the table's own boxes, which do as they should
             self.click(corner[0] + dx, corner[1] + dy)
-            time.sleep(1)
-            self.alive()
+            pressed.append(button)
+        answer_later_input()
+        self.alive()
+        for button in pressed:
             check(still_there(), f"the {what} is gone after a click on its {button} box")
             print(f"{what}: a click on its {button} box leaves it in view")
 
@@ -263,12 +275,46 @@ class Player:
         self.save_screen("welcome.png")
         # The dialog's top right corner, from the name box's place in it.
         corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
-        self.press_title_buttons("welcome dialog", corner, self.find_name_box)
-        box = self.find_name_box()
-        self.click(self.area[0] + box[0] + box[2] // 2, self.area[1] + box[1] + box[3] // 2)
-        self.xdo("type", "--delay", "40", PLAYER_NAME)
+        self.press_title_buttons("welcome dialog", corner, self.find_name_box,
+                                 lambda: self.type_name(box))
         self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
+
+    def type_name(self, box):
+        """Types the name into the name box at `box` and waits until the box shows it."""
+        x, y, w, h = box
+        self.click(self.area[0] + x + w // 2, self.area[1] + y + h // 2)
+        self.xdo("type", "--delay", "40", PLAYER_NAME)
+        deadline = time.monotonic() + REACTION_S
+        # More than the text cursor, which may blink there from the start.
+        while self.inked_columns(box) < 20:
+            self.alive()
+            check(time.monotonic() < deadline, "the name typed does not show in the name box")
+            time.sleep(0.05)
+
+    def inked_columns(self, box):
+        """How many columns of the name box hold something other than its background."""
+        x, y, w, h = box
+        inside = self.screen.grab(self.area[0] + x, self.area[1] + y, w, h)
+        return sum(any(inside.pixel(i, j) != self.name_box_colour for j in range(h))
+                   for i in range(w))
+
+    def open_and_close_game_menu(self):
+        """Opens the Game menu with a click on its title in the menu bar and closes it with
+        Escape, each seen on the screen."""
+        x, y = self.origin
+        self.click(x + 16, y - MENU_BAR_HEIGHT // 2)
+        self.wait_for_game_menu(True, "a click on Game in the menu bar")
+        self.xdo("key", "Escape")
+        self.wait_for_game_menu(False, "Escape")
+
+    def wait_for_game_menu(self, shown, after):
+        deadline = time.monotonic() + REACTION_S
+        while (self.grab_table().share_of(GAME_MENU_CORNER, tt.GREEN) <= 0.5) != shown:
+            self.alive()
+            check(time.monotonic() < deadline,
+                  f"the Game menu did not {'open' if shown else 'close'} after {after}")
+            time.sleep(0.05)
 
     def find_name_box(self):
         return find_name_box(self.grab_area(), self.name_box_colour)
@@ -316,11 +362,10 @@ class Player:
                 texts = read_game_over(self.env)
             except Failure:
                 time.sleep(0.2)
-        time.sleep(0.3)  # its first paint
-        self.save_screen("game-over.png")
         print(f"game-over dialog read over AT-SPI: {texts}")
         check_game_over_texts(texts)
-        # Seen under weston: the dialog's first frame 10 pixels taller.
+        # Painted once its white box is on the screen at its size (seen under weston: the
+        # dialog's first frame 10 pixels taller).
         deadline = time.monotonic() + REACTION_S
         while True:
             after = self.grab_area()
@@ -328,6 +373,7 @@ class Player:
             if (box is not None and box[2:] == (402, 250)) or time.monotonic() > deadline:
                 break
             time.sleep(0.1)
+        after.save_png(os.path.join(self.out, "game-over.png"))
         check(box is not None and box[2:] == (402, 250),
               f"the game-over dialog on the screen is {box}, not 402 x 250")
         dialog = after.crop(*box)
@@ -352,6 +398,9 @@ class Player:
         check(not problems, "final table: " + "; ".join(problems))
         self.click_bare_table(covered)
         self.wait_in_view("game-over dialog", 402, (255, 255, 255))
+        # Where the desktop gives the clicked table the keyboard, the program hands it back to
+        # the dialog: Enter waits for that.
+        self.wait_until_active("Game Over", "after a click on the table")
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
         while self.window_open("Game Over"):
@@ -391,39 +440,59 @@ class Player:
     def window_open(self, name):
         return name in window_names(self.env)
 
+    def wait_until_active(self, name, when):
+        """Waits until the program's window called `name` is its active one, over AT-SPI."""
+        deadline = time.monotonic() + REACTION_S
+        while not any(node.get("active") for node in accessible_tree(self.env)
+                      if node["window"] == name and node["name"] == name):
+            self.alive()
+            check(time.monotonic() < deadline, f"the {name} window is not active {when}")
+            time.sleep(0.1)
+
     def close_request_to_blocked_table(self):
         """With the About box up, a click on the table, which must leave the About box in view,
         and the desktop's close keys (Alt+F4): the program and its table stay. Where the
         compositor hands the keyboard back to the About box, the keys close that instead, which
-        is as good; otherwise it is closed by its close box afterwards."""
+        is as good; otherwise it is closed by its close box afterwards. Either way the Game menu
+        then opens on the table, which shows that the program has handled the keys that came
+        before."""
         self.menu("h", "a")
         deadline = time.monotonic() + REACTION_S
-        while not self.window_open("About"):
+        while (box := find_window(self.grab_area(), 248, (0, 0, 0))) is None or \
+                not self.window_open("About"):
             self.alive()
-            check(time.monotonic() < deadline, "Help, About opened no About box")
+            check(time.monotonic() < deadline, "Help, About opened no About box on the screen")
             time.sleep(0.1)
-        time.sleep(0.3)
         self.click_bare_table()
         self.wait_in_view("About box", 248, (0, 0, 0))
         self.xdo("key", self.session.close_keys)
-        time.sleep(1.5)
-        self.alive()
+        # The About box closes, or the request went to the table, which refuses it; the second
+        # shows as nothing happening, so its wait ends at the bound.
+        deadline = time.monotonic() + REACTION_S
+        while (open_now := self.window_open("About")) and time.monotonic() < deadline:
+            self.alive()
+            time.sleep(0.1)
         # Read over AT-SPI: the About box may now lie over the table's top row (weston places
         # a window shown anew where it likes).
         check(self.window_open("Tarvel"), "the table is gone after Alt+F4 on it under the About box")
-        closed = not self.window_open("About")
-        if not closed:
-            # The About box's close box, where the desktop has no Alt+F4 (weston).
+        if open_now:
+            # The About box's close box, where the keys went to the table or the desktop has
+            # none (weston); found afresh, as a box shown anew may have moved.
             box = find_window(self.grab_area(), 248, (0, 0, 0))
             check(box is not None, "the About box is not in view")
             dx, dy = self.session.title_buttons(self.native)["close"]
             self.click(self.area[0] + box[0] + box[2] + dx, self.area[1] + box[1] + dy)
             deadline = time.monotonic() + REACTION_S
             while self.window_open("About"):
+                self.alive()
                 check(time.monotonic() < deadline, "the About box's close box does not close it")
                 time.sleep(0.1)
+        self.open_and_close_game_menu()
+        self.alive()
+        check(self.find_table(self.grab_area()) == self.origin,
+              "the table is gone after Alt+F4 on it under the About box")
         print("Alt+F4 after a click on the table under the About box: the program and the table "
-              f"stay{'; the About box took it' if closed else ''}")
+              f"stay{'' if open_now else '; the About box took it'}")
 
     def help_view(self):
         """The top left corner of the help window's inside on the screen, or None when it is
@@ -473,8 +542,7 @@ class Player:
         after a menu has closed, weston may still hold its keyboard on the menu's surface (seen
         under a loaded sanitizer build): Alt is then lost, and pressed again once the menu
         failed to drop."""
-        # The menus drop down over the table's top left corner, which is bare green otherwise.
-        corner = (12, 1, 8, 5) if menu_letter == "g" else (60, 1, 8, 5)
+        corner = GAME_MENU_CORNER if menu_letter == "g" else HELP_MENU_CORNER
         # The keyboard is the table's once the player has clicked on it: where a dialog has
         # just closed, not every desktop gives it back by itself (weston's X11 windows).
         self.click_bare_table()

@@ -21,6 +21,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
+    tarvel::nameApplication();
+    // --help, --version and a wrong option are answered with or without a display.
+    if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
+        return *status;
     tarvel::choosePlatform(argc, argv);
     tarvel::holdStartMessages();
     QApplication app(argc, argv);
