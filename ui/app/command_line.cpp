@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop/translations.h"
+
 namespace tarvel {
 
 namespace {
@@ -118,6 +120,8 @@ std::optional<int> answerCommandLineFirst(int argc, char* argv[]) {
     {
         const QApplication offscreenApp(count, arguments.data());
         qInstallMessageHandler(previous);
+        // --help in the desktop's language, as the game itself would speak it.
+        installTranslations();
         status = answer(Stage::BeforePlatform);
     }
     return status;
