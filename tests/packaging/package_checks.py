@@ -496,6 +496,15 @@ OPTION_CASES = [
     ("an X11 option beside --version", ["-display", ":no-such-display", "--version"], r"\Z",
      r"Tarvel: cannot connect to a display", 1, NO_DISPLAY),
 ]
+# The same program on a German desktop: the help in German, Qt's options too; the lines on
+# standard error stay English.
+GERMAN_OPTION_CASES = [
+    ("--help in German", ["--help"],
+     r"Aufruf: \S*tarvel \[Optionen\]\nEin Kartenspiel um Stiche .*Zeigt Hilfe", r"\Z", 0,
+     NO_DISPLAY),
+    ("a value for --version, in German", ["--version=2"], r"\Z",
+     r"tarvel: unexpected value after '--version' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
+]
 
 
 def cmd_options(args, problems):
@@ -505,9 +514,13 @@ def cmd_options(args, problems):
     program = os.path.join(root, "usr", "games", "tarvel")
     runtime = os.path.join(args.work, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
-    for name, arguments, stdout, stderr, status, how in OPTION_CASES:
+    cases = [(case, "C.UTF-8") for case in OPTION_CASES]
+    cases += [(case, "de_DE.UTF-8") for case in GERMAN_OPTION_CASES]
+    for (name, arguments, stdout, stderr, status, how), language in cases:
         env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                            "LANGUAGE") and not k.startswith("LC_")}
+        env["LANG"] = language
         if how != NO_DISPLAY:
             env["XDG_RUNTIME_DIR"] = runtime
             env.update(QT_PLUGIN_PATH=args.driver_build,

@@ -47,8 +47,8 @@ QString typedAs(const QStringList& arguments, const QString& name) {
 
 enum class Stage { BeforePlatform, AfterPlatform };
 
-std::optional<int> answer(Stage stage) {
-    QCommandLineParser parser;
+// The parser's texts are taken in the language installed when it is made.
+void setUp(QCommandLineParser& parser, Stage stage) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "tarvel::CommandLine", "A card game of tricks for one player against the computer."));
     // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
@@ -58,6 +58,11 @@ std::optional<int> answer(Stage stage) {
     parser.addVersionOption();
     if (stage == Stage::BeforePlatform)
         parser.addOptions(x11PlatformOptions());
+}
+
+std::optional<int> answer(Stage stage) {
+    QCommandLineParser parser;
+    setUp(parser, stage);
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2)
@@ -88,6 +93,14 @@ std::optional<int> answer(Stage stage) {
             return parser.isSet(option.names().constFirst());
         }))
         return std::nullopt;  // for the X11 platform to read first
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        // The help in the desktop's language, as the game would speak it; the lines on
+        // standard error above stay English.
+        installTranslations();
+        QCommandLineParser translated;
+        setUp(translated, stage);
+        translated.process(arguments);
+    }
     // Known to parse: Qt answers --help, --help-all and --version here and ends the program.
     parser.process(arguments);
     return std::nullopt;
@@ -120,8 +133,6 @@ std::optional<int> answerCommandLineFirst(int argc, char* argv[]) {
     {
         const QApplication offscreenApp(count, arguments.data());
         qInstallMessageHandler(previous);
-        // --help in the desktop's language, as the game itself would speak it.
-        installTranslations();
         status = answer(Stage::BeforePlatform);
     }
     return status;

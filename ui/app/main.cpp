@@ -31,10 +31,9 @@ int main(int argc, char* argv[]) {
     tarvel::releaseStartMessages();
     tarvel::forgetPlatformChoice();
     tarvel::setUpApplication();
-    // Before the options, so that --help speaks the desktop's language too.
-    tarvel::installTranslations();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
+    tarvel::installTranslations();
     tarvel::setUpFonts();
 
     // The name comes first: Quit ends the program before any game or table exists. (A table
