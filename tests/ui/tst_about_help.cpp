@@ -18,6 +18,7 @@
 using tarvel::AboutBox;
 using tarvel::helpWindow;
 using tarvel::showHelpWindow;
+using tarvel::testing::layoutFace;
 
 namespace {
 
@@ -141,7 +142,7 @@ void TestAboutHelp::aboutLabels() {
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().pointSizeF(), points);
-    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().family(), layoutFace(QStringLiteral("MS Sans Serif")));
 }
 
 void TestAboutHelp::aboutLabelsFitTheirText() {

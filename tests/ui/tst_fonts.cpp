@@ -89,7 +89,7 @@ void checkControl(QWidget* widget) {
     const QString where = describe(widget);
     const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
     const QFont font = widget->font();
-    QVERIFY2(font.family() == expected.family,
+    QVERIFY2(font.family() == tarvel::testing::layoutFace(expected.family),
              qPrintable(where + QLatin1String(": ") + font.family()));
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));

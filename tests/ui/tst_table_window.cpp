@@ -22,6 +22,7 @@ using tarvel::PictureBox;
 using tarvel::PictureLoader;
 using tarvel::TableWindow;
 using tarvel::Wait;
+using tarvel::testing::layoutFace;
 using tarvel::testing::SeededChance;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
@@ -230,7 +231,7 @@ void TableWindowTest::labels() {
     QCOMPARE(heading->text(), QStringLiteral("Computer Player"));
     QCOMPARE(name->text(), QString());
     for (QLabel* label : {heading, name}) {
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->font().family(), layoutFace(QStringLiteral("MS Sans Serif")));
         QCOMPARE(label->font().pointSizeF(), 13.5);
         QVERIFY(label->font().bold());
         QVERIFY(!label->autoFillBackground());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,12 @@ inline QStringList cardPictureNames() {
 // Every picture the table shows: the two arrows and the card-size pictures.
 inline QStringList pictureNames() {
     return QStringList{QStringLiteral("1.dat"), QStringLiteral("2.dat")} + cardPictureNames();
+}
+
+// The installed face that a family of the stored layout is drawn in, as Qt's own search finds
+// it: the windows' fonts name that face, so that Qt has nothing to search for.
+inline QString layoutFace(const QString& family) {
+    return QFontInfo(QFont(family)).family();
 }
 
 // A test that drives a modal exec() from a timer must not hang when a check in that timer
