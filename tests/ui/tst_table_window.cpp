@@ -110,6 +110,7 @@ class TableWindowTest : public QObject {
   private slots:
     void cleanupTestCase();
     void window();
+    void preparedAhead();
     void geometry_data();
     void geometry();
     void labels();
@@ -182,6 +183,38 @@ void TableWindowTest::window() {
     const QImage table = window.centralWidget()->grab().toImage();
     QCOMPARE(table.pixelColor(300, 40), QColor(0, 128, 0));
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
+}
+
+// prepare() decodes the blank and every back once, into the loader a table is then built with:
+// the table shows those very pixmaps and decodes nothing of them again.
+void TableWindowTest::preparedAhead() {
+    PictureLoader loader = builtInPictures();
+    TableWindow::prepare(loader);
+    const qint64 preparedBytes = loader.cachedBytes();
+    QHash<QString, qint64> prepared;
+    QStringList names{QStringLiteral("C 0.dat")};
+    for (int back = tarvel::kFirstBack; back <= tarvel::kLastBack; ++back)
+        names << QString::fromStdString(tarvel::BackFileOf(back));
+    qint64 bytes = 0;
+    for (const QString& name : names) {
+        const QPixmap pixmap = loader.picture(name);
+        QVERIFY2(!pixmap.isNull(), qPrintable(name));
+        prepared.insert(name, pixmap.cacheKey());
+        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    }
+    QCOMPARE(preparedBytes, bytes);  // those, and nothing else
+    QCOMPARE(loader.cachedBytes(), bytes);
+
+    SeededChance chance(1);
+    TableWindow window(chance, loader);
+    window.game().StartGame();
+    const tarvel::GameState& state = window.game().State();
+    QVERIFY(state.CompCount > 0);
+    const QString back = QString::fromStdString(state.BackFile);
+    QVERIFY(prepared.contains(back));
+    QCOMPARE(window.pictureBox(tarvel::compBox(1))->pixmap().cacheKey(), prepared.value(back));
+    QCOMPARE(window.pictureBox(tarvel::kWinnerBox)->pixmap().cacheKey(),
+             prepared.value(QStringLiteral("C 0.dat")));
 }
 
 void TableWindowTest::geometry_data() {

@@ -2,6 +2,7 @@
 #include "windows/table_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -25,6 +26,11 @@ namespace {
 
 constexpr QColor kTableGreen(0, 128, 0);
 constexpr int kPauseMilliseconds = 2000;
+constexpr qreal kNamePoints = 13.5;  // the player's name and the computer's heading, in bold
+
+QString headingText() {
+    return QStringLiteral("Computer Player");
+}
 
 // Picture1 .. Picture17, in pixels at 96 dots per inch.
 constexpr std::array<QRect, kPictureBoxes> kBoxes{{
@@ -114,12 +120,12 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
 
     m_playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
                                  Qt::AlignRight | Qt::AlignTop, table);
-    m_playerName->setNameFont(sansFont(13.5, true));
-    auto* heading = new QLabel(QStringLiteral("Computer Player"), table);
+    m_playerName->setNameFont(sansFont(kNamePoints, true));
+    auto* heading = new QLabel(headingText(), table);
     heading->setObjectName(QStringLiteral("Label5"));
     heading->setTextFormat(Qt::PlainText);
     heading->setGeometry(408, 8, 161, 25);
-    setFittedFont(heading, sansFont(13.5, true), heading->text());
+    setFittedFont(heading, sansFont(kNamePoints, true), heading->text());
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_pause = new QTimer(this);
@@ -178,6 +184,16 @@ void TableWindow::newGame() {
     m_pause->stop();
     m_pauseEnd->cancel();
     m_game.StartGame();
+}
+
+void TableWindow::prepare(PictureLoader& loader) {
+    // A face at a new size or weight is matched by fontconfig against every installed font
+    // when it is first measured, and each letter's outline is read when first laid out; Qt
+    // keeps both for every later font like it.
+    QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
+    loader.picture(faceFile(0));
+    for (int back = kFirstBack; back <= kLastBack; ++back)
+        loader.picture(QString::fromStdString(BackFileOf(back)));
 }
 
 void TableWindow::showAbout() {

@@ -43,6 +43,11 @@ class TableWindow : public QMainWindow, public Table {
     explicit TableWindow(Chance& chance, PictureLoader loader = PictureLoader());
     ~TableWindow() override;
 
+    // Makes ready, ahead of any table, what every new table shows whatever is dealt: the face
+    // of the player's name and of the heading, the blank and each card back, so that a table
+    // built later with the same loader shows them at once.
+    static void prepare(PictureLoader& loader);
+
     Game& game() { return m_game; }
     void setPlayerName(const QString& name);
 
