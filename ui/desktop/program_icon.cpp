@@ -2,13 +2,15 @@
 #include "desktop/program_icon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "desktop/identity.h"
 
 namespace tarvel {
 
 QIcon programIcon() {
-    // Built once and shared, so every window reuses the pictures already decoded for the first.
+    // Built once and shared, so every window reuses the pictures decoded for the first.
     static const QIcon shared = [] {
         QIcon icon;
         // ":/icons/hicolor/<size>x<size>/apps/<id>.png", as assets/CMakeLists.txt builds them in.
@@ -19,11 +21,15 @@ QIcon programIcon() {
                                      folder.section(QLatin1Char('x'), 1).toInt());
             // Each window sends every size its icon lists to the window manager, converted
             // pixel by pixel (a 256-pixel one is a quarter of a megabyte), so larger sizes are
-            // left out. Named with its size, a file is read only when that size is drawn.
+            // left out.
             if (size.isEmpty() || size.width() > kLargestWindowIcon ||
                 size.height() > kLargestWindowIcon || !theme.exists(file.arg(folder)))
                 continue;
-            icon.addFile(theme.filePath(file.arg(folder)), size);
+            // Read as the PNG it is: left to detect the format, even one it is told, Qt would
+            // first load every image format plugin installed to ask each whether it reads it.
+            QImageReader reader(theme.filePath(file.arg(folder)), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
         }
         return icon;
     }();
