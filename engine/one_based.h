@@ -10,13 +10,14 @@ namespace tarvel {
 template <typename T, std::size_t N>
 class OneBased {
   public:
-    constexpr T& operator[](std::size_t i) {
-        assert(i >= 1 && i <= N);
-        return m_items[i - 1];
+    // The rules count slots and cards as ints; an int index needs no conversion at any call.
+    constexpr T& operator[](int i) {
+        assert(i >= 1 && static_cast<std::size_t>(i) <= N);
+        return m_items[static_cast<std::size_t>(i - 1)];
     }
-    constexpr const T& operator[](std::size_t i) const {
-        assert(i >= 1 && i <= N);
-        return m_items[i - 1];
+    constexpr const T& operator[](int i) const {
+        assert(i >= 1 && static_cast<std::size_t>(i) <= N);
+        return m_items[static_cast<std::size_t>(i - 1)];
     }
     constexpr void fill(const T& value) { m_items.fill(value); }
     static constexpr std::size_t size() { return N; }

@@ -154,7 +154,8 @@ QImage quantise(const QImage& image, const std::vector<QRgb>& palette) {
 QImage programIcon(int size) {
     const IconLayout& l = iconLayout(size);
     const qreal scale = size / l.units;
-    QImage image = canvas(QSize(l.units, l.units), scale);
+    const int side = static_cast<int>(l.units);
+    QImage image = canvas(QSize(side, side), scale);
     QPainter p;
     beginPainting(p, image, scale);
     paintProgramIcon(p, l);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cards.h"
+#include "one_based.h"
 
 namespace tarvel::bench {
 
@@ -78,7 +79,7 @@ class TightGame {
             auto& hand = playerNext ? m_hand : m_comp;
             int& count = playerNext ? m_playerCount : m_compCount;
             if (count < kHandSize) {
-                Draw(*std::find(hand.begin() + 1, hand.end(), Card{0}));
+                Draw(*std::find(hand.begin(), hand.end(), Card{0}));
                 ++count;
             }
         }
@@ -126,7 +127,7 @@ class TightGame {
             return false;
         const Card lead = m_trick[1];
         const int n = m_trickPos - 1;
-        std::array<bool, kHandSize + 1> marked{};
+        OneBased<bool, kHandSize> marked;
         auto mark = [&](auto qualifies) {
             bool any = false;
             for (int i = 1; i <= kHandSize; ++i) {
@@ -183,13 +184,13 @@ class TightGame {
 
     Chance& m_chance;
     Player& m_player;
-    std::array<bool, kDeckSize + 1> m_deck{};  // by card number; index 0 unused, as below
+    OneBased<bool, kDeckSize> m_deck;  // by card number
     int m_cardsLeft = 0;
-    std::array<Card, kHandSize + 1> m_hand{};
-    std::array<Card, kHandSize + 1> m_comp{};
+    OneBased<Card, kHandSize> m_hand;
+    OneBased<Card, kHandSize> m_comp;
     int m_playerCount = 0;
     int m_compCount = 0;
-    std::array<Card, kTrickSize + 1> m_trick{};
+    OneBased<Card, kTrickSize> m_trick;
     int m_trickPos = 1;
     int m_lastPlayer = 0;
     int m_selected = 0;

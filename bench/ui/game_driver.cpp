@@ -111,7 +111,8 @@ class GameDriver : public QObject {
         if (endTrick->isVisible() && (cards.isEmpty() || m_random() % 2 == 0))
             click(endTrick);
         else if (!cards.isEmpty())
-            click(cards.at(static_cast<qsizetype>(m_random() % cards.size())));
+            click(
+                cards.at(static_cast<qsizetype>(m_random() % static_cast<quint64>(cards.size()))));
         // Otherwise the pause before the game-over dialog is running.
     }
 

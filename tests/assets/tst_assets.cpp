@@ -273,7 +273,7 @@ void AssetsTest::logoIsA4BitBitmapInFourColours() {
     QVERIFY(bytes.size() >= 118);
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    const quint32 side = 250u * scale;
+    const quint32 side = 250u * static_cast<quint32>(scale);
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(u32(2), quint32(bytes.size()));
     QCOMPARE(u32(18), side);             // width
@@ -338,7 +338,7 @@ void AssetsTest::bitmapWriterRoundTrips() {
     QRandomGenerator random(static_cast<quint32>(width * 1000 + height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, random.bounded(16));
+            image.setPixel(x, y, random.bounded(16u));
     // The tool's bitmap writer: 4 bits per pixel with the 16-entry palette, whatever the width.
     const QByteArray file =
         tarvel::draw::encode({"test.bmp", image.size(), [&image] { return image; }, true});

@@ -10,7 +10,7 @@ namespace {
 template <typename T, std::size_t N>
 std::string Items(const OneBased<T, N>& items) {
     std::ostringstream out;
-    for (std::size_t i = 1; i <= N; ++i)
+    for (int i = 1; i <= static_cast<int>(N); ++i)
         out << (i > 1 ? " " : "") << +items[i];
     return out.str();
 }
@@ -62,7 +62,7 @@ std::vector<Card> HandOf(const OneBased<Card, kHandSize>& hand) {
 }
 
 void EngineTest::ScriptDeal(const Hand& player, const Hand& comp, int leader, int back) {
-    for (int i = 0; i < kHandSize; ++i)
+    for (std::size_t i = 0; i < player.size(); ++i)
         chance.Card(player[i]).Card(comp[i]);
     chance.Back(back).Leader(leader);
 }

@@ -136,7 +136,7 @@ class Simulation {
         const GameState& s = m_game.State();
         std::ostringstream out;
         // Every card in exactly one place, or scored; a scored card never comes back.
-        std::array<int, kDeckSize + 1> seen{};
+        OneBased<int, kDeckSize> seen;
         int inDeck = 0;
         for (Card c = 1; c <= kDeckSize; ++c) {
             if (s.Deck[c]) {
@@ -168,9 +168,9 @@ class Simulation {
             if (seen[c] > 1)
                 out << "card " << c << " in " << seen[c] << " places; ";
             if (seen[c] == 0) {
-                m_scored.set(c);
+                m_scored.set(static_cast<std::size_t>(c));
                 scoredPoints += IsPointCard(c);
-            } else if (m_scored.test(c)) {
+            } else if (m_scored.test(static_cast<std::size_t>(c))) {
                 out << "scored card " << c << " is back; ";
             }
         }
@@ -230,7 +230,7 @@ class Simulation {
                 out << "a gap in the judged trick on the table; ";
             ++shown;
             points += IsPointCard(c);
-            if (!m_scored.test(c))
+            if (!m_scored.test(static_cast<std::size_t>(c)))
                 out << "card " << c << " shown in the judged trick is not scored; ";
         }
         if (shown < 2 || shown % 2 != 0)

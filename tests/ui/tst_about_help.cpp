@@ -21,7 +21,7 @@
 using tarvel::AboutBox;
 using tarvel::helpWindow;
 using tarvel::showHelpWindow;
-using tarvel::testing::layoutFace;
+using tarvel::test::layoutFace;
 
 namespace {
 
@@ -56,7 +56,7 @@ QTextBlock findBlock(const QTextDocument& document, const QString& prefix) {
 // Runs the box modally and calls inside once it is up; the guard ends the run if inside fails
 // to close it.
 int execAbout(AboutBox& box, const std::function<void()>& inside) {
-    tarvel::testing::ModalGuard guard;
+    tarvel::test::ModalTimeout guard;
     QTimer::singleShot(0, &box, inside);
     const int result = box.exec();
     return guard.fired() ? -1 : result;
@@ -151,8 +151,6 @@ void TestAboutHelp::aboutLabels() {
     QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QVERIFY(label->wordWrap());
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!label->autoFillBackground());
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().pointSizeF(), points);

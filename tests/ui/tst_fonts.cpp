@@ -20,7 +20,7 @@
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
-using tarvel::testing::ModalGuard;
+using tarvel::test::ModalTimeout;
 
 namespace {
 
@@ -89,7 +89,7 @@ void checkControl(QWidget* widget) {
     const QString where = describe(widget);
     const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
     const QFont font = widget->font();
-    QVERIFY2(font.family() == tarvel::testing::layoutFace(expected.family),
+    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
              qPrintable(where + QLatin1String(": ") + font.family()));
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
@@ -160,7 +160,7 @@ void checkWindow(QWidget* window) {
 }
 
 struct Windows {
-    tarvel::testing::SeededChance chance{3};
+    tarvel::test::SeededChance chance{3};
     tarvel::TableWindow table{chance};
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
@@ -354,7 +354,7 @@ void FontsTest::messageBoxKeepsTheInterfaceFont() {
     setDesktopFont(bigDesktopFont(20), true);
     tarvel::WelcomeBox box;
     bool seen = false;
-    ModalGuard guard;
+    ModalTimeout guard;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -462,6 +462,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tarvel::setUpApplication();
     tarvel::setUpFonts();
     if (standInsForced()) {
         QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));

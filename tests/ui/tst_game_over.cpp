@@ -9,7 +9,7 @@
 using tarvel::contrastRatio;
 using tarvel::GameOverDialog;
 using tarvel::GameOverTexts;
-using tarvel::testing::layoutFace;
+using tarvel::test::layoutFace;
 
 namespace {
 

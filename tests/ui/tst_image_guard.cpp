@@ -215,7 +215,7 @@ void ImageGuardTest::init() {
 // Every picture built into the program, at both densities, with the icons and the logo.
 void ImageGuardTest::realPicturesPass_data() {
     QTest::addColumn<QString>("path");
-    for (const QString& name : tarvel::testing::pictureNames()) {
+    for (const QString& name : tarvel::test::pictureNames()) {
         QTest::newRow(qPrintable(name)) << QStringLiteral(":/") + name;
         const QString companion = tarvel::PictureLoader::companionName(name);
         QTest::newRow(qPrintable(companion)) << QStringLiteral(":/") + companion;

@@ -170,7 +170,7 @@ void PictureLoaderTest::builtInSetIsComplete() {
     PictureLoader loader(QStringList{});
     for (const QString& arrow : {QStringLiteral("1.dat"), QStringLiteral("2.dat")})
         QCOMPARE(loader.picture(arrow).deviceIndependentSize(), QSizeF(73, 65));
-    for (const QString& name : tarvel::testing::cardPictureNames())
+    for (const QString& name : tarvel::test::cardPictureNames())
         QCOMPARE(loader.picture(name).deviceIndependentSize(), QSizeF(73, 97));
 }
 
@@ -268,7 +268,7 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
     QImage picture = solid(2047, 2047, QColor(10, 90, 200));
     picture.setPixel(3, 3, qRgb(255, 255, 0));
     QVERIFY(writeFile(huge, encoded(picture, "PNG")));
-    const QStringList names = tarvel::testing::pictureNames();
+    const QStringList names = tarvel::test::pictureNames();
     for (const QString& name : names) {
         QVERIFY(QFile::link(huge, dir.filePath(name)));
         QVERIFY(QFile::link(huge, dir.filePath(PictureLoader::companionName(name))));
@@ -280,9 +280,10 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
         const QSize box = PictureLoader::boxSize(name);
         for (const qreal ratio : {1.0, 2.0}) {
             const QPixmap pixmap = loader.picture(name, ratio);
-            QCOMPARE(pixmap.size(), box * ratio);
+            const QSize device = box * ratio;
+            QCOMPARE(pixmap.size(), device);
             QCOMPARE(pixmap.toImage().pixel(3, 3), qRgb(255, 255, 0));
-            bound += qint64(box.width()) * box.height() * ratio * ratio * 4;
+            bound += qint64(device.width()) * device.height() * 4;
         }
     }
     QCOMPARE(bound, 38 * 5 * 4 * 73 * 97 - 2 * 5 * 4 * 73 * (97 - 65));

@@ -69,7 +69,7 @@ void PlacementTest::windows_data() {
 void PlacementTest::windows() {
     QFETCH(QString, window);
     QFETCH(QPoint, place);
-    tarvel::testing::SeededChance chance(1);
+    tarvel::test::SeededChance chance(1);
     tarvel::TableWindow table(chance);
     std::unique_ptr<QWidget> owned;
     QWidget* shown = nullptr;

@@ -22,8 +22,8 @@ using tarvel::PictureBox;
 using tarvel::PictureLoader;
 using tarvel::TableWindow;
 using tarvel::Wait;
-using tarvel::testing::layoutFace;
-using tarvel::testing::SeededChance;
+using tarvel::test::SeededChance;
+using tarvel::test::layoutFace;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
 
@@ -65,7 +65,7 @@ tarvel::GameState tableState(std::array<tarvel::Card, 4> comp, const char* back,
     }
     s.BackFile = back;
     for (std::size_t i = 0; i < trick.size(); ++i)
-        s.TrickCards[i + 1] = trick[i];
+        s.TrickCards[static_cast<int>(i) + 1] = trick[i];
     s.TrickPos = static_cast<int>(trick.size()) + 1;
     return s;
 }
@@ -915,7 +915,7 @@ void TableWindowTest::pauseEndWaitsForTheAboutBox() {
     TableWindow& window = table.window;
     QVERIFY(playUntil(window, Wait::Pause));
     pauseTimer(window)->setInterval(10);
-    tarvel::testing::ModalGuard guard;
+    tarvel::test::ModalTimeout guard;
     bool checked = false;
     QTimer::singleShot(200, &window, [&] {
         QWidget* about = QApplication::activeModalWidget();

@@ -9,7 +9,7 @@
 #include "windows/welcome_box.h"
 
 using tarvel::WelcomeBox;
-using tarvel::testing::ModalGuard;
+using tarvel::test::ModalTimeout;
 
 namespace {
 
@@ -27,7 +27,7 @@ QPushButton* button(QWidget* box, const char* name) {
 
 // Runs the dialog modally, with the steps run from inside its event loop.
 int runWelcome(WelcomeBox& box, const std::function<void()>& steps, bool* guardFired) {
-    ModalGuard guard;
+    ModalTimeout guard;
     QTimer::singleShot(0, steps);
     const int result = box.exec();
     *guardFired = guard.fired();
@@ -48,7 +48,7 @@ class WelcomeBoxTest : public QObject {
     void emptyNameAsksAgain();
     void quitEndsIt();
     void escapeDoesNothing();
-    void windowManagerCloseCountsAsQuit();
+    void closeRequestIsRefused();
     void askPlayerName();
     void workWhileAsking();
 };
@@ -244,30 +244,38 @@ void WelcomeBoxTest::escapeDoesNothing() {
     QCOMPARE(result, int(QDialog::Rejected));
 }
 
-void WelcomeBoxTest::windowManagerCloseCountsAsQuit() {
+// The dialog has no close box, and the window rules refuse a close from the window manager:
+// the dialog stays up with what was typed, and OK still takes it.
+void WelcomeBoxTest::closeRequestIsRefused() {
     WelcomeBox box;
     bool fired = false;
+    bool closed = true;
     const int result = runWelcome(
         box,
         [&] {
             QTest::keyClicks(text1(openWelcomeBox()), QStringLiteral("Fay"));
-            openWelcomeBox()->close();
+            closed = openWelcomeBox()->close();
+            QVERIFY(openWelcomeBox());
+            QVERIFY(openWelcomeBox()->isVisible());
+            QTest::mouseClick(button(openWelcomeBox(), "OK"), Qt::LeftButton);
         },
         &fired);
     QVERIFY(!fired);
-    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!closed);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(box.name(), QStringLiteral("Fay"));
 }
 
 void WelcomeBoxTest::askPlayerName() {
     {
-        ModalGuard guard;
+        ModalTimeout guard;
         QTimer::singleShot(
             0, [] { QTest::mouseClick(button(openWelcomeBox(), "Quit"), Qt::LeftButton); });
         QCOMPARE(tarvel::askPlayerName(), std::nullopt);
         QVERIFY(!guard.fired());
     }
     {
-        ModalGuard guard;
+        ModalTimeout guard;
         QTimer::singleShot(0, [] {
             QTest::keyClicks(text1(openWelcomeBox()), QStringLiteral(" Gus "));
             QTest::keyClick(text1(openWelcomeBox()), Qt::Key_Return);
@@ -295,7 +303,7 @@ class PaintCounter : public QObject {
 void WelcomeBoxTest::workWhileAsking() {
     PaintCounter counter;
     qApp->installEventFilter(&counter);
-    ModalGuard guard;
+    ModalTimeout guard;
     int runs = 0;
     int paintsBefore = 0;
     const std::optional<QString> name = tarvel::askPlayerName([&] {

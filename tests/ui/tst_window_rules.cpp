@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "desktop/modal_guard.h"
 #include "desktop/platform.h"
 #include "window_test_support.h"
 
@@ -52,8 +51,6 @@ class ScopedEnvironment {
 class TestWindowRules : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { tarvel::installModalGuard(); }
-
     // A close request arrives as the window's own close() under Wayland, as here.
     void closeRequest_data() {
         QTest::addColumn<int>("flags");

@@ -1,5 +1,5 @@
-// Shared pieces of the window tests: a seeded chance, the picture names, a guard for modal
-// dialogs, the test main.
+// Shared pieces of the window tests: the picture names, a timeout for modal dialogs, the test
+// main.
 #pragma once
 
 #include <QApplication>
@@ -10,13 +10,11 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "desktop/application_setup.h"
 #include "desktop/fonts.h"
 #include "seeded_chance.h"
 
-namespace tarvel::testing {
-
-// Reproducible games: the same seed deals the same game whatever the clock says.
-using SeededChance = test::SeededChance;
+namespace tarvel::test {
 
 // The pictures of card size: the blank, the 32 faces and the three backs.
 inline QStringList cardPictureNames() {
@@ -41,9 +39,9 @@ inline QString layoutFace(const QString& family) {
 
 // A test that drives a modal exec() from a timer must not hang when a check in that timer
 // fails: after the timeout this closes every modal window left open, and fired() says so.
-class ModalGuard {
+class ModalTimeout {
   public:
-    explicit ModalGuard(int milliseconds = 5000) {
+    explicit ModalTimeout(int milliseconds = 5000) {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             m_fired = true;
@@ -64,15 +62,16 @@ class ModalGuard {
     bool m_fired = false;
 };
 
-}  // namespace tarvel::testing
+}  // namespace tarvel::test
 
-// Like QTEST_MAIN, but on the offscreen platform unless told otherwise, and with the fonts the
-// program sets up.
+// Like QTEST_MAIN, but on the offscreen platform unless told otherwise, and with the application
+// set up as the program sets it up: its window rules, names, icon and fonts.
 #define TARVEL_UI_TEST_MAIN(TestClass)                      \
     int main(int argc, char* argv[]) {                      \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
             qputenv("QT_QPA_PLATFORM", "offscreen");        \
         QApplication app(argc, argv);                       \
+        tarvel::setUpApplication();                         \
         tarvel::setUpFonts();                               \
         TestClass test;                                     \
         QTEST_SET_MAIN_SOURCE_PATH                          \

@@ -1,6 +1,5 @@
 // Tarvel's start: ask for the player's name, deal the first game, show the table.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -9,11 +8,9 @@
 #include "app/message_hold.h"
 #include "app/standard_descriptors.h"
 #include "chance.h"
+#include "desktop/application_setup.h"
 #include "desktop/fonts.h"
-#include "desktop/identity.h"
-#include "desktop/modal_guard.h"
 #include "desktop/platform.h"
-#include "desktop/program_icon.h"
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
@@ -29,12 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tarvel::releaseStartMessages();
     tarvel::forgetPlatformChoice();
-    tarvel::installModalGuard();
-
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationVersion(QLatin1String(tarvel::kVersion));
-    QApplication::setDesktopFileName(QLatin1String(tarvel::kDesktopId));
-    QApplication::setWindowIcon(tarvel::programIcon());
+    tarvel::setUpApplication();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
     tarvel::setUpFonts();

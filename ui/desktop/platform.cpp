@@ -35,7 +35,8 @@ void choosePlatform() {
     s_chosen = true;
 }
 
-// Programs Tarvel starts make their own choice, as if Tarvel had not run.
+// Tarvel starts no program itself, but Qt may (dbus-launch, where no session bus runs): those
+// inherit the environment, and make their own choice as if Tarvel had not run.
 void forgetPlatformChoice() {
     if (s_chosen)
         qunsetenv("QT_QPA_PLATFORM");

@@ -69,6 +69,10 @@ class Reader {
     void closeGroup();
     void skipFallback(const Token& token);
     void controlWord(const Token& token);
+    bool anyDestinationWord(const Keyword& keyword, const Token& token);
+    void fontTableWord(const Keyword& keyword, const Token& token);
+    void colourTableWord(const Keyword& keyword, int parameter);
+    void textWord(const Keyword& keyword, const Token& token);
     void controlSymbol(char symbol);
     void text(QByteArrayView bytes);
     void byte(unsigned char b);
@@ -191,91 +195,109 @@ void Reader::skipFallback(const Token& token) {
 
 void Reader::controlWord(const Token& token) {
     const Keyword* keyword = findKeyword(token.word);
-    if (keyword == nullptr) {
+    if (keyword == nullptr || anyDestinationWord(*keyword, token)) {
         return;  // unknown words, their parameters included, mean nothing here
     }
-    const int parameter = token.parameter;
-    const bool on = !token.hasParameter || parameter != 0;
-    const Destination destination = m_state.destination;
-    CharState& chars = m_state.chars;
+    switch (m_state.destination) {
+        case Destination::FontTable:
+            fontTableWord(*keyword, token);
+            return;
+        case Destination::ColourTable:
+            colourTableWord(*keyword, token.parameter);
+            return;
+        case Destination::Text:
+            textWord(*keyword, token);
+            return;
+        case Destination::Skip:
+            return;
+    }
+}
 
-    switch (keyword->action) {
+// The words that mean the same wherever they stand: Unicode characters, document defaults and
+// the start of a destination.
+bool Reader::anyDestinationWord(const Keyword& keyword, const Token& token) {
+    const int parameter = token.parameter;
+    switch (keyword.action) {
         case Action::UnicodeSkip:
             m_state.unicodeSkip = token.hasParameter ? std::max(parameter, 0) : 1;
-            return;
+            return true;
         case Action::Unicode:
             if (token.hasParameter) {
-                if (destination == Destination::Text) {
+                if (m_state.destination == Destination::Text) {
                     applyFormat();
                     m_builder.appendUnicode(parameter);
-                } else if (destination == Destination::FontTable && parameter >= 0x20 &&
+                } else if (m_state.destination == Destination::FontTable && parameter >= 0x20 &&
                            parameter <= 0xFFFF) {
                     appendToFace(char16_t(parameter));
                 }
                 m_fallbackLeft = m_state.unicodeSkip;
             }
-            return;
+            return true;
         case Action::DefaultFont:
             m_defaultFont = parameter;
             m_formatDirty = true;
-            return;
+            return true;
         case Action::DefaultTab:
             if (parameter > 0) {
                 m_defaultTab = parameter;
             }
-            return;
+            return true;
         case Action::FontTable:
             enterDestination(Destination::FontTable);
-            return;
+            return true;
         case Action::ColourTable:
             enterDestination(Destination::ColourTable);
-            return;
+            return true;
         case Action::SkipDestination:
             enterDestination(Destination::Skip);
-            return;
+            return true;
         default:
+            return false;
+    }
+}
+
+void Reader::fontTableWord(const Keyword& keyword, const Token& token) {
+    if (keyword.action == Action::Font) {
+        startFont(token.parameter);
+    } else if (keyword.action == Action::Family) {
+        m_fontEntry.family = rtf::FontFamily(keyword.value);
+    }
+}
+
+void Reader::colourTableWord(const Keyword& keyword, int parameter) {
+    const int component = std::clamp(parameter, 0, 255);
+    switch (keyword.action) {
+        case Action::Red:
+            m_red = component;
             break;
+        case Action::Green:
+            m_green = component;
+            break;
+        case Action::Blue:
+            m_blue = component;
+            break;
+        default:
+            return;
     }
+    m_colourGiven = true;
+}
 
-    if (destination == Destination::FontTable) {
-        if (keyword->action == Action::Font) {
-            startFont(parameter);
-        } else if (keyword->action == Action::Family) {
-            m_fontEntry.family = rtf::FontFamily(keyword->value);
-        }
-        return;
-    }
-    if (destination == Destination::ColourTable) {
-        const int component = std::clamp(parameter, 0, 255);
-        switch (keyword->action) {
-            case Action::Red:
-                m_red = component;
-                break;
-            case Action::Green:
-                m_green = component;
-                break;
-            case Action::Blue:
-                m_blue = component;
-                break;
-            default:
-                return;
-        }
-        m_colourGiven = true;
-        return;
-    }
-
-    switch (keyword->action) {
+void Reader::textWord(const Keyword& keyword, const Token& token) {
+    const int parameter = token.parameter;
+    const bool on = !token.hasParameter || parameter != 0;
+    CharState& chars = m_state.chars;
+    switch (keyword.action) {
         case Action::Paragraph:
             paragraph();
             return;
         case Action::Character:
-            character(char16_t(keyword->value));
+            character(char16_t(keyword.value));
             return;
         case Action::ParagraphDefaults:
             m_state.alignment = Qt::AlignLeft;
             return;
         case Action::Alignment:
-            m_state.alignment = Qt::Alignment(keyword->value);
+            m_state.alignment = Qt::Alignment(keyword.value);
             return;
         case Action::Plain:
             chars = CharState{};

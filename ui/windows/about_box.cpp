@@ -10,25 +10,17 @@
 #include "desktop/program_icon.h"
 #include "pictures/draw_at_own_size.h"
 #include "pictures/picture_loader.h"
+#include "windows/layout.h"
 
 namespace tarvel {
 
 namespace {
 
 // A white, centred, wrapping label on the black box, at its stored place and size.
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+QLabel* addWhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    QLabel* label = addLabel(parent, name, text, rect, Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setFocusPolicy(Qt::NoFocus);
-    label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setGeometry(rect);
+    setTextColour(label, Qt::white);
     return label;
 }
 
@@ -44,9 +36,7 @@ void setBoldLine(QLabel* label) {
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                 Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : NoEscapeDialog(parent, fixedFrame(Qt::Dialog, Qt::WindowCloseButtonHint)) {
     setObjectName(QStringLiteral("AboutGame"));
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(programIcon());
@@ -59,18 +49,18 @@ AboutBox::AboutBox(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    setBoldLine(addLabel(this, "Label1",
-                         QStringLiteral("Tarvel Version ") + QLatin1String(kShortVersion),
-                         {-59, 200, 367, 16}));
-    setBoldLine(addLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
-                         {-4, 216, 257, 16}));
+    setBoldLine(addWhiteLabel(this, "Label1",
+                              QStringLiteral("Tarvel Version ") + QLatin1String(kShortVersion),
+                              {-59, 200, 367, 16}));
+    setBoldLine(addWhiteLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
+                              {-4, 216, 257, 16}));
     setBoldLine(
-        addLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
+        addWhiteLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
     // The notice keeps the default interface font, fitted to its two lines' height.
-    QLabel* notice = addLabel(this, "Label4",
-                              QStringLiteral("Tarvel may be copied and given away freely. "
-                                             "Please pass it on unchanged."),
-                              {0, 248, 249, 25});
+    QLabel* notice = addWhiteLabel(this, "Label4",
+                                   QStringLiteral("Tarvel may be copied and given away freely. "
+                                                  "Please pass it on unchanged."),
+                                   {0, 248, 249, 25});
     setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
     // Its box reaches down to the window's bottom edge, so the second line's descenders, which
     // pass the 25 pixels at 150 % and 200 %, are drawn whole.

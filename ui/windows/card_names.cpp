@@ -20,7 +20,8 @@ QString cardName(int card) {
     if (card < 1 || card > kDeckSize)
         return {};
     return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRanks[(card - 1) % 8]), QLatin1String(kSuits[(card - 1) / 8]));
+        .arg(QLatin1String(kRanks[static_cast<std::size_t>((card - 1) % 8)]),
+             QLatin1String(kSuits[static_cast<std::size_t>((card - 1) / 8)]));
 }
 
 const QString& faceFile(int card) {

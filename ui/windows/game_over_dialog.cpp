@@ -9,6 +9,7 @@
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
+#include "windows/layout.h"
 #include "windows/name_label.h"
 
 namespace tarvel {
@@ -25,21 +26,11 @@ constexpr double kResultContrast = 3.0;  // large type
 // name, so its descenders and marks have room there.
 constexpr int kNameRowPitch = 40;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
+// A label of the dialog in its own font, fitted to its box, and ink.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                  const QFont& font, Qt::Alignment alignment, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(rect);
+    QLabel* label = tarvel::addLabel(parent, name, text, rect, alignment);
     setFittedFont(label, font, text);
-    label->setAlignment(alignment);
     setTextColour(label, colour);
     return label;
 }

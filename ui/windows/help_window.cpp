@@ -10,6 +10,7 @@
 
 #include "desktop/placement.h"
 #include "rtf/rtf_reader.h"
+#include "windows/layout.h"
 
 namespace tarvel {
 
@@ -20,10 +21,7 @@ QPointer<HelpWindow> s_window;
 
 class HelpWindow : public QWidget {
   public:
-    HelpWindow()
-        : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint) {
+    HelpWindow() : QWidget(nullptr, fixedFrame(Qt::Window, Qt::WindowCloseButtonHint)) {
         setObjectName(QStringLiteral("Help"));
         setWindowTitle(QStringLiteral("Help"));
         QIcon icon;

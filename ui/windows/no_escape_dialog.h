@@ -6,8 +6,8 @@
 
 namespace tarvel {
 
-// QDialog turns Escape into reject(); here the key does nothing. Closing the window (its close
-// box, the window manager's close command) still goes through reject().
+// QDialog turns Escape into reject(); here the key does nothing. A close that the window rules
+// let through (the About box's close box) still goes through reject().
 class NoEscapeDialog : public QDialog {
     Q_OBJECT
   public:

@@ -16,6 +16,7 @@
 #include "windows/card_names.h"
 #include "windows/game_over_dialog.h"
 #include "windows/help_window.h"
+#include "windows/layout.h"
 #include "windows/name_label.h"
 #include "windows/picture_box.h"
 #include "windows/unobstructed_step.h"
@@ -71,9 +72,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
 }  // namespace
 
 TableWindow::TableWindow(Chance& chance, PictureLoader loader)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr,
+                  fixedFrame(Qt::Window, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)),
       m_loader(std::move(loader)),
       m_game(*this, chance) {
     m_shown.fill(-1);

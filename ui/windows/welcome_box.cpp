@@ -11,6 +11,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
+#include "windows/layout.h"
 
 namespace tarvel {
 
@@ -18,21 +19,9 @@ namespace {
 
 constexpr int kPromptFringe = 3;  // of the 7 free pixels between the prompt and the text box
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    // Like every label of the layout, its text hangs from the top of its box.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 }  // namespace
 
-WelcomeBox::WelcomeBox(QWidget* parent)
-    : NoEscapeDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                 Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::Dialog)) {
     setObjectName(QStringLiteral("WelcomeBox"));
     setWindowTitle(QStringLiteral("Tarvel"));
     setModal(true);

@@ -12,8 +12,9 @@ class QPushButton;
 
 namespace tarvel {
 
-// exec() gives Accepted with a name, or Rejected for Quit. The dialog has no close box; a
-// close from the window manager counts as Quit, and Escape does nothing.
+// exec() gives Accepted with a name, or Rejected for Quit. The dialog has no close box, the
+// window rules refuse a close from the window manager, and Escape does nothing: OK and Quit are
+// the only ways out.
 class WelcomeBox : public NoEscapeDialog {
     Q_OBJECT
   public:

@@ -1,0 +1,10 @@
+// What the running application is given before its first window: the program and its tests alike.
+#pragma once
+
+namespace tarvel {
+
+// Installs the window rules and gives the application its name, version, desktop entry and
+// window icon. Called once, right after the QApplication is made.
+void setUpApplication();
+
+}  // namespace tarvel
