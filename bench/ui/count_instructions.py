@@ -5,7 +5,7 @@ their windows map, under callgrind, which a busy machine does not move.
 Each program starts under valgrind --tool=callgrind on an Xvfb display with openbox, as
 measure.py runs them. When the first window maps the counters are dumped (instructions from
 the start to the welcome dialog); for Tarvel and the reference the name is typed, the counters
-are zeroed a second later, Enter is pressed, and they are dumped again when the table maps
+are zeroed once it has been handled, Enter is pressed, and they are dumped again when the table maps
 (instructions from Enter to the table). Each program runs --rounds times, bare and, with
 --desktop-fonts, with a full desktop's fonts; the medians and the ratios are printed last.
 
@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import measure  # noqa: E402  (the X helper, the session and the programs' environment)
 
 CONTROL_S = 60  # callgrind answers a control request at its next scheduling point
+TYPING_S = 2  # for the typed name to be handled under callgrind, which runs far slower
 
 
 def control(option, pid):
@@ -59,7 +60,10 @@ def count(program, watch, env, pictures, out, full):
             watch.expect(lambda w: w[0] == "ok", 10)
             watch.send(f"type {measure.NAME}")
             watch.expect(lambda w: w[0] == "ok", 10)
-            time.sleep(1)  # a person takes longer than this to type a name
+            # Qt loads the keyboard's compose table (17 million instructions) at a key press:
+            # in some runs only at Enter, in either program, so a count from Enter holds it or
+            # not. The medians of a few rounds say which way most runs went.
+            time.sleep(TYPING_S)
             control("--zero", process.pid)
             watch.send("key")
             watch.expect(lambda w: w[0] == "sent", 10)
