@@ -183,8 +183,8 @@ class Watcher {
 
     // The first window below frame, down to depth levels, that names its process.
     xcb_window_t clientIn(xcb_window_t frame, int depth) const {
-        auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, frame),
-                                               nullptr));
+        auto tree =
+            reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, frame), nullptr));
         if (!tree || depth == 0)
             return XCB_NONE;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
