@@ -5,7 +5,8 @@ Three programs run in turn (a bare Qt input dialog, the reference program, tarve
 on an Xvfb display of this script's own with openbox, inside one D-Bus session; with
 --desktop-fonts each round runs them once more with a full desktop's fonts added through
 FONTCONFIG_FILE. For each run it prints the time from process start
-until the welcome dialog's window is mapped, the time from pressing Enter on that dialog until
+until the welcome dialog's window is mapped and the CPU time the program had used by then (which
+a busy machine moves less than the wall time), the time from pressing Enter on that dialog until
 the table window is mapped, the resident memory 2 s after the table shows, and the CPU the
 program uses while it sits idle at the table. A small X client (tarvel_map_watch) timestamps
 the window maps and sends the keys, so the times are exact to well under a millisecond.
@@ -145,6 +146,7 @@ def run_once(program, watch, env, pictures, idle, log):
     try:
         mapped, window = watch.wait_map(process.pid)
         welcome_ms = (mapped - start) * 1e3
+        welcome_cpu = cpu_ns(process.pid) / 1e6
         time.sleep(0.5)  # a person takes longer than this to start typing
         pressed = enter_name(watch, window, NAME)
         shown, table = watch.wait_map(process.pid)
@@ -158,7 +160,8 @@ def run_once(program, watch, env, pictures, idle, log):
         ticks, ns = cpu_ticks(process.pid) - ticks, cpu_ns(process.pid) - ns
         if process.poll() is not None:
             raise RuntimeError(f"{program} ended by itself with status {process.returncode}")
-        return {"welcome": welcome_ms, "table": table_ms, "rss": rss / 1024,
+        return {"welcome": welcome_ms, "welcome_cpu": welcome_cpu, "table": table_ms,
+                "rss": rss / 1024,
                 "ticks": ticks, "cpu": ns / 1e9 / idle * 100}
     finally:
         stop(process)
@@ -190,7 +193,7 @@ def run_bare(program, watch, env, log):
     process = subprocess.Popen([program], env=env, stdout=log, stderr=log)
     try:
         mapped, _ = watch.wait_map(process.pid)
-        return {"welcome": (mapped - start) * 1e3}
+        return {"welcome": (mapped - start) * 1e3, "welcome_cpu": cpu_ns(process.pid) / 1e6}
     finally:
         stop(process)
 
@@ -209,10 +212,13 @@ def report(title, results):
         return min(run[key] for run in results[name])
 
     print(f"\n{title}: medians (least values in brackets)")
-    for name, keys in (("bare", ("welcome",)), ("reference", ("welcome", "table", "rss")),
-                       ("tarvel", ("welcome", "table", "rss"))):
-        units = {"welcome": "ms", "table": "ms", "rss": "MB"}
-        cells = "  ".join(f"{key} {median(name, key):6.1f} {units[key]} ({least(name, key):6.1f})"
+    for name, keys in (("bare", ("welcome", "welcome_cpu")),
+                       ("reference", ("welcome", "welcome_cpu", "table", "rss")),
+                       ("tarvel", ("welcome", "welcome_cpu", "table", "rss"))):
+        units = {"welcome": "ms", "welcome_cpu": "ms", "table": "ms", "rss": "MB"}
+        titles = {"welcome": "welcome", "welcome_cpu": "its CPU", "table": "table", "rss": "RSS"}
+        cells = "  ".join(f"{titles[key]} {median(name, key):6.1f} {units[key]} "
+                          f"({least(name, key):6.1f})"
                           for key in keys)
         print(f"  {name:<10} {cells}")
     return median
@@ -221,6 +227,7 @@ def report(title, results):
 def verdicts(median, welcome_goal):
     lines = []
     goals = [("welcome", "tarvel/bare dialog, start→welcome", "bare", welcome_goal),
+             ("welcome_cpu", "tarvel/bare dialog, CPU to welcome", "bare", None),
              ("welcome", "tarvel/reference, start→welcome", "reference", None),
              ("table", "tarvel/reference, Enter→table", "reference", 1.0),
              ("rss", "tarvel/reference, RSS", "reference", 1.15)]
@@ -277,7 +284,7 @@ def main():
         print(f"Xvfb {base['DISPLAY']}{' with openbox' if window_manager else ''}; "
               f"{args.rounds} rounds; idle CPU over {args.idle:g} s; pictures from {pictures}; "
               f"load average {loads[0]}")
-        print(f"{'round':>5} {'fonts':<13} {'program':<10} {'start→welcome':>14} "
+        print(f"{'round':>5} {'fonts':<13} {'program':<10} {'start→welcome':>14} {'its CPU':>12} "
               f"{'Enter→table':>11} {'RSS':>8} {'idle CPU':>9} {'ticks':>5}")
         for round_number in range(args.rounds + 1):  # round 0 warms the caches and is dropped
             for setting, extra in configurations.items():
@@ -289,7 +296,8 @@ def main():
                         else:
                             figures = run_once(program, watch, env, pictures, args.idle, log)
                     label = "warm" if round_number == 0 else str(round_number)
-                    line = f"{label:>5} {setting:<13} {name:<10} {figures['welcome']:11.1f} ms"
+                    line = (f"{label:>5} {setting:<13} {name:<10} {figures['welcome']:11.1f} ms "
+                            f"{figures['welcome_cpu']:9.1f} ms")
                     if "table" in figures:
                         line += (f" {figures['table']:8.1f} ms {figures['rss']:5.1f} MB "
                                  f"{figures['cpu']:7.3f} % {figures['ticks']:5d}")
