@@ -224,7 +224,10 @@ def report(title, results):
     return median
 
 
-def verdicts(median, welcome_goal):
+def verdicts(results, median, welcome_goal):
+    """The ratios of the medians against the goals, and beside each the median of the ratios
+    within each round: the programs of one round ran seconds apart, so a machine whose load
+    changes over the run moves those ratios less."""
     lines = []
     goals = [("welcome", "tarvel/bare dialog, start→welcome", "bare", welcome_goal),
              ("welcome_cpu", "tarvel/bare dialog, CPU to welcome", "bare", None),
@@ -233,9 +236,11 @@ def verdicts(median, welcome_goal):
              ("rss", "tarvel/reference, RSS", "reference", 1.15)]
     for key, title, against, goal in goals:
         ratio = median("tarvel", key) / median(against, key)
+        paired = statistics.median(own[key] / other[key]
+                                   for own, other in zip(results["tarvel"], results[against]))
         verdict = "" if goal is None else (
             f"  {'meets' if ratio <= goal else 'MISSES'} the goal of {goal:.2f}")
-        lines.append(f"  {title:<36} {ratio:5.3f}{verdict}")
+        lines.append(f"  {title:<36} {ratio:5.3f} (per round {paired:5.3f}){verdict}")
     return lines
 
 
@@ -309,8 +314,9 @@ def main():
 
     goals = {"bare machine": 0.75, "desktop fonts": 0.85}
     for setting in configurations:
-        median = report(setting, {name: results[(setting, name)] for name in programs})
-        for line in verdicts(median, goals[setting]):
+        runs = {name: results[(setting, name)] for name in programs}
+        median = report(setting, runs)
+        for line in verdicts(runs, median, goals[setting]):
             print(line)
         worst = max(run["cpu"] for run in results[(setting, "tarvel")])
         print(f"  tarvel idle CPU, worst run {worst:.3f} %  "
