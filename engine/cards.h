@@ -16,11 +16,19 @@ constexpr int kTrickSize = 8;
 constexpr int kPlayer = 1;
 constexpr int kComputer = 2;
 
+// Cards 1-8 are suit 0, 9-16 suit 1, and so on; position 1 is the ace, 2 the seven, up to 8,
+// the king.
 constexpr int Suit(Card c) {
     return (c - 1) / 8;
 }
 constexpr int Position(Card c) {
     return (c - 1) % 8 + 1;
+}
+
+// The suits in the order of Suit(): the faces are drawn and the cards named in this order.
+enum class CardSuit { Hearts, Spades, Diamonds, Clubs };
+constexpr CardSuit SuitOf(Card c) {
+    return static_cast<CardSuit>(Suit(c));
 }
 
 // Two different cards of the same position; both must be real cards.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chance.h"
+#include "picture_names.h"
 #include "table.h"
 
 namespace tarvel {
@@ -16,11 +17,6 @@ constexpr int OtherSeat(int seat) {
 }
 
 }  // namespace
-
-// "B", a blank, the back's number, ".dat": the state names the back by its picture file.
-std::string BackFileOf(int back) {
-    return "B " + std::to_string(back) + ".dat";
-}
 
 int Game::GetRand(int high, int low) {
     const double r = m_chance.Draw();  // the time of day stirred in, then the draw
@@ -41,7 +37,7 @@ void Game::StartGame() {
     s.CompCount = 0;
     s.LastPlayer = 0;
     GetCards();
-    s.BackFile = BackFileOf(GetRand(kFirstBack - 1, kLastBack + 1));
+    s.BackFile = BackPicture(GetRand(kFirstBack - 1, kLastBack + 1));
     s.PlayerTurn = GetRand(0, 3) == 1;
     s.TrickPos = 1;
     s.TrickCards.fill(0);

@@ -32,12 +32,6 @@ struct GameState {
     std::string BackFile;  // the card back's picture file, "B 34.dat" to "B 36.dat"
 };
 
-// The card backs, one dealt at random for each game, and the picture file of each: "B 34.dat"
-// for back 34.
-inline constexpr int kFirstBack = 34;
-inline constexpr int kLastBack = 36;
-std::string BackFileOf(int back);
-
 // What the game is waiting for between calls; the state record itself cannot tell.
 enum class Wait : std::uint8_t { None, Pause, DrawCards };
 

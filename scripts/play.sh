@@ -10,4 +10,4 @@ cmake --build "$root/build/release" --parallel "$(nproc)"
 # The game reads a picture theme from the working directory; the built-in set fills any gap.
 # assets/ holds every picture with its "@2x" companion beside it, so a scaled screen is sharp.
 cd "$root/assets"
-exec "$root/build/release/ui/tarvel"
+exec "$root/build/release/ui/app/tarvel"

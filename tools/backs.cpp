@@ -97,14 +97,14 @@ QImage back(int number, qreal scale) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage winnerArrow(int file, qreal scale) {
+QImage winnerArrow(int seat, qreal scale) {
     QImage image = canvas(style::kWinnerBoxSize, scale);
     QPainter p;
     beginPainting(p, image, scale);
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(style::kWinnerBoxSize)), QColor(style::kTable));
     QPainterPath arrow = downArrow();
     QColor fill(style::kPlayerArrow), edge(style::kPlayerArrowEdge);
-    if (file == 1) {
+    if (seat == kComputer) {
         // The computer's arrow: the same shape turned to point up and to the right, a little
         // larger so that it looks as big on the slant.
         QTransform t;

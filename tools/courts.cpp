@@ -183,22 +183,22 @@ void drawAttribute(QPainter& p, Court c, const Inks& k) {
     }
 }
 
-void drawHalf(QPainter& p, int card, const Inks& k) {
-    const auto c = static_cast<Court>(positionOf(card));
+void drawHalf(QPainter& p, Card card, const Inks& k) {
+    const auto c = static_cast<Court>(Position(card));
     p.save();
     p.setClipRect(kHalfClip);
     drawAttribute(p, c, k);
     drawRobe(p, c, k);
     drawHead(p, c, k);
     drawHeadwear(p, c, k);
-    p.fillPath(suitSign(suitOf(card), QPointF(52, 15), 9.5), k.ink);
+    p.fillPath(suitSign(SuitOf(card), QPointF(52, 15), 9.5), k.ink);
     p.restore();
 }
 
 }  // namespace
 
-void drawCourt(QPainter& p, int card) {
-    const QColor ink(isRed(suitOf(card)) ? style::kRedInk : style::kBlackInk);
+void drawCourt(QPainter& p, Card card) {
+    const QColor ink(isRed(SuitOf(card)) ? style::kRedInk : style::kBlackInk);
     const Inks k{ink, QColor(style::kCourtGold), QColor(style::kCourtBlue),
                  QColor(style::kCourtSkin)};
     p.save();

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "cards.h"
+
 namespace tarvel::draw {
 
 // A transparent image of `size` logical pixels times `scale`, and a painter on it that works
@@ -24,12 +26,13 @@ void strokeAsFill(QPainter& p, const QPainterPath& path, const QColor& colour, q
 // The white card with rounded corners and a thin border on table green.
 void drawCardBlank(QPainter& p);
 
-// Faces of cards 1..32, the blank, the backs 34..36 and the trick-winner arrows "1" and "2".
-QImage face(int card, qreal scale);
-void drawCourt(QPainter& p, int card);
+// Faces of cards 1..32, the blank, the backs kFirstBack..kLastBack and the trick winner's
+// arrow for a seat (kPlayer or kComputer).
+QImage face(Card card, qreal scale);
+void drawCourt(QPainter& p, Card card);
 QImage blank(qreal scale);
 QImage back(int number, qreal scale);
-QImage winnerArrow(int file, qreal scale);
+QImage winnerArrow(int seat, qreal scale);
 
 // The program's icon at `size` pixels and the help window's icon, both in 16 colours, and the
 // program's icon as an SVG document (a 64-unit square) from the same painting.

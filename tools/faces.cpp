@@ -36,9 +36,9 @@ QPainterPath turned(const QPainterPath& path) {
     return t.map(path);
 }
 
-QPainterPath cornerIndices(int card) {
-    QPainterPath index = rankIndex(positionOf(card), kRankCentre, kRankHeight);
-    index.addPath(suitSign(suitOf(card), kCornerSuitCentre, kCornerSuitHeight));
+QPainterPath cornerIndices(Card card) {
+    QPainterPath index = rankIndex(Position(card), kRankCentre, kRankHeight);
+    index.addPath(suitSign(SuitOf(card), kCornerSuitCentre, kCornerSuitHeight));
     index.addPath(turned(index));
     return index;
 }
@@ -58,10 +58,10 @@ void addColumn(QPainterPath& pips, Suit suit, qreal x, std::initializer_list<qre
         addPip(pips, suit, x, kPipTop + f * (kPipBottom - kPipTop));
 }
 
-QPainterPath pipLayout(int card) {
-    const Suit s = suitOf(card);
+QPainterPath pipLayout(Card card) {
+    const Suit s = SuitOf(card);
     QPainterPath pips;
-    switch (positionOf(card)) {
+    switch (Position(card)) {
         case 1:
             pips.addPath(suitSign(s, QPointF(kCardMidX, kCardMidY), kAcePipHeight));
             break;
@@ -93,13 +93,13 @@ QPainterPath pipLayout(int card) {
 
 }  // namespace
 
-QImage face(int card, qreal scale) {
+QImage face(Card card, qreal scale) {
     QImage image = canvas(style::kCardSize, scale);
     QPainter p;
     beginPainting(p, image, scale);
     drawCardBlank(p);
-    const QColor ink(isRed(suitOf(card)) ? style::kRedInk : style::kBlackInk);
-    if (positionOf(card) >= 6)
+    const QColor ink(isRed(SuitOf(card)) ? style::kRedInk : style::kBlackInk);
+    if (Position(card) >= 6)
         drawCourt(p, card);
     else
         p.fillPath(pipLayout(card), ink);

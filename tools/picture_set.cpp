@@ -1,6 +1,7 @@
 // Which file holds which drawing, and the write, check and contact-sheet operations over them.
 #include "picture_set.h"
 #include "draw.h"
+#include "picture_names.h"
 #include "style.h"
 
 #include <QBuffer>
@@ -26,22 +27,25 @@ const QString kLargestIcon = kIconPath.arg("256x256", "png");
 // The SVG's rendering against the 256-pixel PNG: the PNG's 16 colours and the renderer's edges
 // keep them apart by a little; a missing or misplaced shape is many times this.
 constexpr double kSvgLikeness = 4.0;
-// Qt's naming for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
-const QString kCompanionSuffix = QStringLiteral("@2x");
+// A picture's file, or at double density its companion's.
+QString fileName(const std::string& name, qreal scale) {
+    return QString::fromStdString(scale == 1.0 ? name : CompanionPicture(name));
+}
 
-// The table pictures at one scale; `suffix` ("" or "@2x") goes before the ".dat".
-void addTablePictures(std::vector<Picture>& set, const QString& suffix, qreal scale) {
-    const auto name = [&suffix](const QString& stem) { return stem + suffix + ".dat"; };
+// The table pictures at one scale, named as the table asks for them.
+void addTablePictures(std::vector<Picture>& set, qreal scale) {
     const QSize card = style::kCardSize * scale;
-    set.push_back({name("C 0"), card, [scale] { return blank(scale); }});
-    for (int n = 1; n <= 32; ++n)
-        set.push_back({name(QString("C %1").arg(n)), card, [n, scale] { return face(n, scale); }});
-    for (int n = 34; n <= 36; ++n)
-        set.push_back({name(QString("B %1").arg(n)), card, [n, scale] { return back(n, scale); }});
-    const QSize box = style::kWinnerBoxSize * scale;
-    for (int n = 1; n <= 2; ++n)
+    set.push_back({fileName(FacePicture(0), scale), card, [scale] { return blank(scale); }});
+    for (Card c = 1; c <= kDeckSize; ++c)
         set.push_back(
-            {name(QString::number(n)), box, [n, scale] { return winnerArrow(n, scale); }});
+            {fileName(FacePicture(c), scale), card, [c, scale] { return face(c, scale); }});
+    for (int n = kFirstBack; n <= kLastBack; ++n)
+        set.push_back(
+            {fileName(BackPicture(n), scale), card, [n, scale] { return back(n, scale); }});
+    const QSize box = style::kWinnerBoxSize * scale;
+    for (int seat : {kComputer, kPlayer})
+        set.push_back({fileName(WinnerPicture(seat), scale), box,
+                       [seat, scale] { return winnerArrow(seat, scale); }});
 }
 
 QImage comparable(const QImage& image) {
@@ -79,8 +83,8 @@ void checkSvg(const Picture& picture, const QDir& assets, QTextStream& log, cons
 
 std::vector<Picture> pictureSet() {
     std::vector<Picture> set;
-    addTablePictures(set, "", 1.0);
-    addTablePictures(set, kCompanionSuffix, style::kHighDensityScale);
+    addTablePictures(set, 1.0);
+    addTablePictures(set, style::kHighDensityScale);
     for (int s : kIconSizes)
         set.push_back({kIconPath.arg(QString("%1x%1").arg(s), "png"), QSize(s, s),
                        [s] { return programIcon(s); }});
@@ -91,7 +95,7 @@ std::vector<Picture> pictureSet() {
         set.push_back(
             {QString("icons/help-%1.png").arg(s), QSize(s, s), [s] { return helpIcon(s); }});
     set.push_back({"logo.bmp", QSize(250, 250), [] { return logo(1.0); }, true});
-    set.push_back({"logo" + kCompanionSuffix + ".bmp", QSize(500, 500),
+    set.push_back({fileName("logo.bmp", style::kHighDensityScale), QSize(500, 500),
                    [] { return logo(style::kHighDensityScale); }, true});
     return set;
 }
@@ -228,13 +232,13 @@ QImage contactSheet(qreal scale) {
     const auto put = [&](int column, int row, const QImage& image) {
         p.drawImage(gap + column * (card.width() + gap), gap + row * (card.height() + gap), image);
     };
-    for (int n = 1; n <= 32; ++n)
-        put((n - 1) % 8, (n - 1) / 8, face(n, scale));
+    for (Card c = 1; c <= kDeckSize; ++c)
+        put(Position(c) - 1, tarvel::Suit(c), face(c, scale));
     put(0, 4, blank(scale));
-    for (int n = 34; n <= 36; ++n)
-        put(n - 33, 4, back(n, scale));
-    put(5, 4, winnerArrow(2, scale));
-    put(6, 4, winnerArrow(1, scale));
+    for (int n = kFirstBack; n <= kLastBack; ++n)
+        put(n - kFirstBack + 1, 4, back(n, scale));
+    put(5, 4, winnerArrow(kPlayer, scale));
+    put(6, 4, winnerArrow(kComputer, scale));
     // The blank is table green on table green: outline it so it can be found.
     p.setPen(QPen(Qt::white, 1, Qt::DotLine));
     p.drawRect(gap - 1, 4 * (card.height() + gap) + gap - 1, card.width() + 1, card.height() + 1);

@@ -4,17 +4,14 @@
 #include <QRgb>
 #include <QSize>
 
-#include <array>
+#include "cards.h"
 
 namespace tarvel::draw {
 
-enum class Suit { Hearts, Spades, Diamonds, Clubs };
+// The suits in the order the cards are numbered; the colours alternate red and black.
+using Suit = CardSuit;
 
 namespace style {
-
-// Cards 1-8 are suit 0, 9-16 suit 1 and so on; the colours alternate red and black.
-inline constexpr std::array<Suit, 4> kSuitOrder{Suit::Hearts, Suit::Spades, Suit::Diamonds,
-                                                Suit::Clubs};
 
 inline constexpr QSize kCardSize{73, 97};
 inline constexpr QSize kWinnerBoxSize{73, 65};
@@ -62,14 +59,6 @@ inline constexpr QRgb kLogoWhite = qRgb(255, 255, 255);
 
 inline bool isRed(Suit s) {
     return s == Suit::Hearts || s == Suit::Diamonds;
-}
-
-// Suit and position (1 = ace, 2 = seven … 8 = king) of card 1..32.
-inline Suit suitOf(int card) {
-    return style::kSuitOrder[static_cast<std::size_t>((card - 1) / 8)];
-}
-inline int positionOf(int card) {
-    return (card - 1) % 8 + 1;
 }
 
 }  // namespace tarvel::draw

@@ -10,8 +10,9 @@ the drift that both saw.
 Usage: alternate.py [--rounds N] [--filter REGEX] [--min-time S] [--core K]
                     [--yardstick NAME=BASE ...] BENCH [BENCH ...]
 The first BENCH is the one the others are compared with. A build that lacks a benchmark is
-left out of that benchmark's lines. --yardstick CompleteGames=TightGames also prints, for each
-build, CompleteGames divided by TightGames from the same spell, the median over the rounds.
+left out of that benchmark's lines. --yardstick CompleteGames=CompleteGamesScripted also prints,
+for each build, CompleteGames divided by CompleteGamesScripted from the same spell (what the
+real clock adds to a game), the median over the rounds.
 """
 import argparse
 import collections
@@ -37,7 +38,7 @@ def run(bench, args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--filter", default="CompleteGames|TightGames|GetRand$")
+    parser.add_argument("--filter", default="CompleteGames|GetRand$")
     parser.add_argument("--min-time", type=float, default=0.1)
     parser.add_argument("--core", type=int, default=3)
     parser.add_argument("--yardstick", action="append", default=[], metavar="NAME=BASE")

@@ -1,7 +1,7 @@
-// How fast the engine plays: complete games per second against the same games played by a tight
-// loop with no table, and the cost of one GetRand.
-#include <cstdint>
+// How fast the engine plays: complete games per second with the real clock, a frozen one and
+// scripted chance, and the cost of one GetRand.
 #include <ctime>
+#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,6 @@
 #include "game.h"
 #include "seeded_chance.h"
 #include "table.h"
-#include "tight_game.h"
 #include "time_of_day.h"
 
 namespace {
@@ -30,7 +29,9 @@ class NullTable final : public tarvel::Table {
     bool over = false;
 };
 
-using tarvel::bench::Player;
+// The player's own chance: a generator far cheaper than the engine, so that its share of the
+// figures stays small.
+using Player = std::minstd_rand;
 
 // One game from the deal to the game-over dialog with a player who clicks any slot, takes End
 // Trick one time in three and answers Draw Cards and the pause at once.
@@ -94,52 +95,6 @@ void CompleteGamesScripted(benchmark::State& state) {
     PlayGames(state, chance);
 }
 BENCHMARK(CompleteGamesScripted);
-
-// Whether the tight loop plays the games Game plays: the same scores from the same seeds, game
-// after game, which also keeps the two drawing in step.
-bool TightGamesAreTheEngines() {
-    constexpr std::uint64_t kSeed = 20240601;
-    tarvel::test::SeededChance engineChance(kSeed);
-    tarvel::test::SeededChance tightChance(kSeed);
-    Player enginePlayer(kSeed);
-    Player tightPlayer(kSeed);
-    NullTable table;
-    tarvel::Game game(table, engineChance);
-    for (int i = 0; i < 2000; ++i) {
-        PlayGame(game, table, enginePlayer);
-        const tarvel::bench::Scores scores{game.State().Score[tarvel::kPlayer],
-                                           game.State().Score[tarvel::kComputer]};
-        if (!(tarvel::bench::PlayTightGame(tightChance, tightPlayer) == scores))
-            return false;
-    }
-    return true;
-}
-
-void PlayTightGames(benchmark::State& state, tarvel::Chance& chance) {
-    static const bool same = TightGamesAreTheEngines();
-    if (!same) {
-        state.SkipWithError("the tight loop does not play the engine's games");
-        return;
-    }
-    Player player(20240601);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tarvel::bench::PlayTightGame(chance, player));
-    state.counters["games"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-// CompleteGames' yardstick: the same rules and the same draws, nothing shown.
-void TightGames(benchmark::State& state) {
-    tarvel::ClockStirredChance chance;
-    PlayTightGames(state, chance);
-}
-BENCHMARK(TightGames);
-
-void TightGamesScripted(benchmark::State& state) {
-    tarvel::test::SeededChance chance(20240601);
-    PlayTightGames(state, chance);
-}
-BENCHMARK(TightGamesScripted);
 
 void GetRand(benchmark::State& state) {
     NullTable table;

@@ -31,17 +31,19 @@ def driver_path(build):
     return plugins
 
 
-def run_games(program, plugins, cwd, games, warm_up=0, timeout=None):
-    """Runs the program with the driver in `cwd`. Returns the driver's lines as
-    (seconds since start, words), and whether the run ended by itself within `timeout`."""
+def run_games(program, plugins, cwd, games, warm_up=0, timeout=None, env=None,
+              stderr=subprocess.DEVNULL):
+    """Runs the program with the driver in `cwd`, on the offscreen platform unless `env` says
+    another. Returns the driver's lines as (seconds since start, words), and whether the run
+    ended by itself within `timeout`."""
     games_arg = f"{games}:{warm_up}" if warm_up else str(games)
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_PLUGIN_PATH=plugins,
-               QT_QPA_GENERIC_PLUGINS=f"tarvelgames:{games_arg}")
+    env = dict(env) if env else dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env.update(QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS=f"tarvelgames:{games_arg}")
     env.pop("QT_SCALE_FACTOR", None)
     lines = []
     start = time.monotonic()
     with subprocess.Popen([program], cwd=cwd, env=env, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL, text=True) as process:
+                          stderr=stderr, text=True) as process:
         # A watchdog rather than a read timeout: the pipe is read line by line as it comes.
         timer = None
         if timeout:

@@ -10,16 +10,23 @@ The themes, each made here at the size of the 4 MiB file cap:
 - svg-fifo: an SVG as "C 0.dat" whose image names a FIFO beside it;
 - svg-png: an SVG as "C 0.dat" whose image names the inflate theme's PNG in another folder;
 - large: one PNG of 2047 x 2047 pixels (about 25 KB) for all 38 names;
-- none: an empty folder, so the built-in pictures, for reference.
-Each program runs on the offscreen platform with the game driver of --build loaded (see
+- gif-chain, jpeg-comments, jpeg-progressive-cmyk, bmp-24-cut, bmp-8-cut, bmp-1-cut,
+  bmp-rle8-short, bmp-rle4-short, bmp-rle8-delta: each file the tests' picture_samples writes
+  (the floods at the cap), for all 38 names;
+- none: an empty folder, so the built-in pictures, for reference; with --interleave it runs
+  again before each other theme, so a drift of the machine shows beside each row.
+Each program runs on the offscreen platform (or with --x11 under Xvfb and openbox) with the game
+driver of --build loaded (see
 game_driver.cpp), from each theme folder in turn, and plays one game. Printed: the time from
-start to the table and to the end of the game, and the peak resident memory (VmHWM) by each.
+start to the table and to the end of the game, the peak resident memory (VmHWM) by each, and
+the lines on standard error: those refusing a file, and any others.
 A run that has not finished after --timeout seconds is stopped and shown as such.
 
 Usage: hostile_themes.py --build BUILD_DIR [--program TARVEL ...] [--timeout S]
-       [--themes NAME ...]
+       [--themes NAME ...] [--interleave] [--x11]
 """
 import argparse
+import contextlib
 import os
 import shutil
 import struct
@@ -33,8 +40,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "packaging"))
 import game_growth  # noqa: E402  (the driver's runner)
+import measure  # noqa: E402  (the private bus and the X session)
 from package_checks import PICTURES  # noqa: E402  (the names of the table's pictures)
 CAP = 4 * 1024 * 1024
+SAMPLES = ["gif-chain", "jpeg-comments", "jpeg-progressive-cmyk", "bmp-24-cut", "bmp-8-cut",
+           "bmp-1-cut", "bmp-rle8-short", "bmp-rle4-short", "bmp-rle8-delta"]
 
 
 def chunk(kind, data):
@@ -91,7 +101,7 @@ def svg(target):
             f'</svg>').encode()
 
 
-def make_themes(work, wanted):
+def make_themes(work, wanted, build):
     themes = {}
 
     def folder(name):
@@ -131,13 +141,30 @@ def make_themes(work, wanted):
     if "large" in wanted:
         themes["large"] = folder("large")
         all_names(themes["large"], large_png())
+    samples = [name for name in SAMPLES if name in wanted]
+    if samples:
+        writer = os.path.join(os.path.abspath(build), "tests", "picture_samples")
+        if not os.path.exists(writer):
+            sys.exit(f"hostile_themes: no {writer}; build the tests first")
+        made = os.path.join(work, "samples")
+        subprocess.run([writer, made, str(CAP)], check=True)
+        for name in samples:
+            themes[name] = folder(name)
+            with open(os.path.join(made, name + ".dat"), "rb") as source:
+                all_names(themes[name], source.read())
     if "none" in wanted:
         themes["none"] = folder("none")
     return themes
 
 
-def measure(program, plugins, theme, timeout):
-    lines, ended = game_growth.run_games(program, plugins, theme, 1, timeout=timeout)
+def measure_run(program, plugins, theme, timeout, env, work):
+    log = os.path.join(work, "stderr.log")
+    with open(log, "w") as stderr:
+        lines, ended = game_growth.run_games(program, plugins, theme, 1, timeout=timeout,
+                                             env=env, stderr=stderr)
+    with open(log, errors="replace") as stderr:
+        said = [line for line in stderr if "XDG_RUNTIME_DIR" not in line]
+    refused = sum(line.startswith("Tarvel: ignoring picture file") for line in said)
     table = next(((t, w) for t, w in lines if w[0] == "table"), None)
     game = next(((t, game_growth.figures(w)) for t, w in lines if w[0] == "game"), None)
     cell = []
@@ -149,6 +176,7 @@ def measure(program, plugins, theme, timeout):
         cell.append(f"{game[0]:8.2f} s {game[1]['peak'] / 1024:7.1f} MB")
     else:
         cell.append(f"{'stopped' if not ended else 'none':>19}")
+    cell.append(f"{refused:7d} {len(said) - refused:6d}")
     return "  ".join(cell)
 
 
@@ -159,18 +187,35 @@ def main():
                         help="a program to measure, again for each (default: the build's own)")
     parser.add_argument("--timeout", type=float, default=120)
     parser.add_argument("--themes", nargs="+",
-                        default=["none", "inflate", "scans", "svg-fifo", "svg-png", "large"])
+                        default=["none", "inflate", "scans", "svg-fifo", "svg-png", "large"]
+                        + SAMPLES)
+    parser.add_argument("--interleave", action="store_true",
+                        help="run the built-in set (none) again before each other theme")
+    parser.add_argument("--x11", action="store_true",
+                        help="run under Xvfb with openbox instead of the offscreen platform")
+    measure.add_bus_flag(parser)
     args = parser.parse_args()
+    if args.x11:
+        measure.enter_session_bus(args)
     plugins = game_growth.driver_path(args.build)
-    programs = args.program or [os.path.join(os.path.abspath(args.build), "ui", "tarvel")]
+    build = os.path.abspath(args.build)
+    programs = args.program or [measure.find_binary(build, "ui/app/tarvel", "tarvel")]
+    order = list(args.themes)
+    if args.interleave:
+        order = [run for name in order if name != "none" for run in ("none", name)] + ["none"]
     with tempfile.TemporaryDirectory(prefix="tarvel-hostile-") as work:
-        themes = make_themes(work, set(args.themes))
-        print(f"{'theme':<9} {'program':<40} {'start→table, peak':>19}  "
-              f"{'start→game over, peak':>19}")
-        for name in args.themes:
-            for program in programs:
-                print(f"{name:<9} {program[-40:]:<40} "
-                      f"{measure(program, plugins, themes[name], args.timeout)}", flush=True)
+        themes = make_themes(work, set(order), args.build)
+        session = (measure.x_session.Session(work, 1280, 1024, window_manager=True)
+                   if args.x11 else contextlib.nullcontext())
+        with session as running:
+            env = measure.x_environment(running, work) if args.x11 else None
+            print(f"{'theme':<22} {'program':<30} {'start→table, peak':>19}  "
+                  f"{'start→game over, peak':>19}  {'refused':>7} {'other':>6}")
+            for name in order:
+                for program in programs:
+                    print(f"{name:<22} {program[-30:]:<30} "
+                          f"{measure_run(program, plugins, themes[name], args.timeout, env, work)}",
+                          flush=True)
 
 
 if __name__ == "__main__":

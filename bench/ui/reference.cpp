@@ -9,15 +9,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "picture_names.h"
+
 namespace {
 
 // The pictures of a freshly dealt table, read from the working directory as Tarvel reads them.
 QString pictureFor(int box) {
     if (box <= 4)
-        return QStringLiteral("B 34.dat");
+        return QString::fromStdString(tarvel::BackPicture(tarvel::kFirstBack));
     if (box <= 8)
-        return QStringLiteral("C %1.dat").arg(box - 4);
-    return QStringLiteral("C 0.dat");
+        return QString::fromStdString(tarvel::FacePicture(box - 4));
+    return QString::fromStdString(tarvel::FacePicture(0));
 }
 
 }  // namespace

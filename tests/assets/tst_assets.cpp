@@ -1,6 +1,8 @@
 // The built-in pictures: present at their names and sizes, and drawn as the table expects.
+#include "picture_names.h"
 #include "picture_set.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -17,21 +19,14 @@ namespace {
 constexpr QRgb kTable = qRgb(0, 128, 0);
 
 QStringList tablePictures() {
-    QStringList names{"C 0.dat"};
-    for (int n = 1; n <= 32; ++n)
-        names << QString("C %1.dat").arg(n);
-    names << "B 34.dat"
-          << "B 35.dat"
-          << "B 36.dat"
-          << "1.dat"
-          << "2.dat";
+    QStringList names;
+    for (const std::string& name : tarvel::TablePictures())
+        names << QString::fromStdString(name);
     return names;
 }
 
-// Qt's name for a picture's double-density companion: "C 5.dat" and "C 5@2x.dat".
 QString companion(const QString& name) {
-    const qsizetype dot = name.lastIndexOf('.');
-    return name.first(dot) + "@2x" + name.sliced(dot);
+    return QString::fromStdString(tarvel::CompanionPicture(name.toStdString()));
 }
 
 QSize tableSize(const QString& name) {
@@ -79,6 +74,7 @@ double shrunkDifference(const QImage& big, const QImage& small) {
 class AssetsTest : public QObject {
     Q_OBJECT
   private slots:
+    void tablePicturesAreExactlyTheNamedOnes();
     void decodesAtItsSize_data();
     void decodesAtItsSize();
     void helpDocumentIsBuiltIn();
@@ -97,6 +93,21 @@ class AssetsTest : public QObject {
     void bitmapWriterRoundTrips_data();
     void bitmapWriterRoundTrips();
 };
+
+// The build lists the table pictures by hand (assets/CMakeLists.txt): it builds in, and installs,
+// exactly the pictures the game and the windows name, each with its companion.
+void AssetsTest::tablePicturesAreExactlyTheNamedOnes() {
+    QStringList builtIn;
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.dat")}, QDir::Files);
+         it.hasNext();)
+        builtIn << it.next().sliced(2);
+    QStringList named;
+    for (const QString& name : tablePictures())
+        named << name << companion(name);
+    builtIn.sort();
+    named.sort();
+    QCOMPARE(builtIn, named);
+}
 
 void AssetsTest::decodesAtItsSize_data() {
     QTest::addColumn<QString>("resource");
@@ -166,15 +177,15 @@ void AssetsTest::blankIsPlainTableGreen() {
 
 void AssetsTest::twoSuitsAreRedAndTwoBlack() {
     // Every number card of a red suit shows red ink, and no card of a black suit does.
-    for (int n = 1; n <= 32; ++n) {
-        const QImage image = load(QString(":/C %1.dat").arg(n));
-        const bool redSuit = ((n - 1) / 8) % 2 == 0;
+    for (tarvel::Card n = 1; n <= tarvel::kDeckSize; ++n) {
+        const QImage image = load(":/" + QString::fromStdString(tarvel::FacePicture(n)));
+        const bool redSuit = tarvel::SuitOf(n) == tarvel::CardSuit::Hearts ||
+                             tarvel::SuitOf(n) == tarvel::CardSuit::Diamonds;
         int red = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 red += reddish(image.pixel(x, y));
-        const int position = (n - 1) % 8 + 1;
-        if (position <= 5 && redSuit)
+        if (tarvel::Position(n) <= 5 && redSuit)
             QVERIFY2(red > 50, qPrintable(QString("card %1: %2 red pixels").arg(n).arg(red)));
         if (!redSuit)
             QVERIFY2(red == 0, qPrintable(QString("card %1: %2 red pixels").arg(n).arg(red)));
@@ -229,12 +240,15 @@ void AssetsTest::arrowsPointAtTheirHands() {
             }
         return best;
     };
-    // "2.dat" points down at the player's hand: its lowest point is central and low.
-    const QPoint down = tip(load(":/2.dat"), QPointF(0, 1));
+    // The player's arrow points down at the player's hand: its lowest point is central and low.
+    const QPoint down = tip(
+        load(":/" + QString::fromStdString(tarvel::WinnerPicture(tarvel::kPlayer))), QPointF(0, 1));
     QVERIFY2(std::abs(down.x() - 36) <= 2 && down.y() > 50,
              qPrintable(QString("%1,%2").arg(down.x()).arg(down.y())));
-    // "1.dat" points up and right at the computer's hand.
-    const QPoint upRight = tip(load(":/1.dat"), QPointF(1, -1));
+    // The computer's points up and right at the computer's hand.
+    const QPoint upRight =
+        tip(load(":/" + QString::fromStdString(tarvel::WinnerPicture(tarvel::kComputer))),
+            QPointF(1, -1));
     QVERIFY2(upRight.x() > 52 && upRight.y() < 14,
              qPrintable(QString("%1,%2").arg(upRight.x()).arg(upRight.y())));
 }

@@ -50,6 +50,10 @@ ink() {
         -colorspace gray -threshold 40% -bordercolor black -border 1 -format '%@' info:
 }
 
+settled_with_text() {
+    settled && [ "$(ink 177x17 16 16)" != "0x0+0+0" ]
+}
+
 # Runs the program under the given settings folder; prints the background and both labels' ink.
 measure() {
     rm -f "$work/last.png"
@@ -59,7 +63,8 @@ measure() {
     pids+=("$pid")
     wait_for 200 find_window 380 >"$work/place" || fail "no welcome dialog ($1)"
     read -r _ wx wy _ _ <"$work/place"
-    wait_for 100 settled || fail "the welcome dialog never settled ($1)"
+    # Two equal screenshots of a window not painted yet would say nothing: the greeting shows.
+    wait_for 100 settled_with_text || fail "the welcome dialog never settled with its text ($1)"
     local bg
     bg=$(convert "$work/shot.png" -format "%[pixel:p{$((wx + 4)),$((wy + 40))}]" info:)
     echo "$bg $(ink 177x17 16 16) $(ink 97x17 16 48)"

@@ -1,5 +1,5 @@
 # Wayland compositors run as X clients inside Xvfb, each in a window at the X screen's top left:
-# weston, mutter (GNOME) and kwin_wayland (KDE Plasma), each with its own Xwayland, as their
+# weston, mutter (GNOME), kwin_wayland (KDE Plasma) and sway, each with its own Xwayland, as their
 # desktop sessions run them. xdotool's
 # keys and clicks on that window reach the compositor's seat as a player's would, and its
 # output is read back from the X screen.
@@ -20,8 +20,9 @@
 # - sway refuses to run as root. As an unprivileged user (setpriv --reuid=65534 --regid=65534
 #   --clear-groups, with a HOME and an XDG_RUNTIME_DIR of that user's) it runs windowed with
 #   WLR_BACKENDS=x11 WLR_RENDERER=pixman and a config with "xwayland enable"; its "exec" lines
-#   see DISPLAY and WAYLAND_DISPLAY. It is not run here: it would need that user's own bus and
-#   accessibility bus too.
+#   see DISPLAY and WAYLAND_DISPLAY. It names its socket itself (wayland-N); a link of our name
+#   reaches it. The program still runs as root, on the test's own buses: sway's sockets and
+#   its Xwayland take any local client.
 import glob
 import os
 import re
@@ -39,7 +40,9 @@ class WaylandDesktop(x_session.Session):
     what a desktop session gives the programs started in it."""
 
     name = None
-    window_title = None  # how the compositor's X window is called on Xvfb
+    # XDG_CURRENT_DESKTOP and XDG_SESSION_DESKTOP as the compositor's usual desktop sets them.
+    desktop_names = ("", "")
+    window_title = None  # how the compositor's X window is called on Xvfb (None: no name)
     tools = []
 
     def __init__(self, log_dir, runtime, scale=1):
@@ -56,6 +59,8 @@ class WaylandDesktop(x_session.Session):
             self.env["XDG_RUNTIME_DIR"] = self.runtime
             x_display = self._start_compositor()
             self.compositor_window = self._wait_for_window()
+            names = zip(("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"), self.desktop_names)
+            self.program_env.update({key: value for key, value in names if value})
             self.program_env.update({
                 "XDG_SESSION_TYPE": "wayland",
                 "WAYLAND_DISPLAY": self.socket,
@@ -74,7 +79,9 @@ class WaylandDesktop(x_session.Session):
         while time.monotonic() < deadline:
             tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
                                   capture_output=True, text=True).stdout
-            found = re.search(rf"^\s*(0x[0-9a-f]+) \"{re.escape(self.window_title)}", tree, re.M)
+            name = (rf"\"{re.escape(self.window_title)}" if self.window_title else
+                    r"\(has no name\)")
+            found = re.search(rf"^\s*(0x[0-9a-f]+) {name}", tree, re.M)
             if found and os.path.exists(socket):
                 return found.group(1)
             time.sleep(0.05)
@@ -97,7 +104,7 @@ class WaylandDesktop(x_session.Session):
     # all on mutter's for a window without them), and by Qt for Wayland windows where the
     # compositor draws no frames (weston, mutter).
     X11_BUTTONS = {}
-    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16)}
+    QT_BUTTONS = {"close": (-15, -16), "maximise": (-37, -16), "minimise": (-59, -16)}
 
     def title_buttons(self, native):
         return self.QT_BUTTONS if native else self.X11_BUTTONS
@@ -121,9 +128,15 @@ class WaylandDesktop(x_session.Session):
         return gone
 
 
-WESTON_CONFIG = """\
+# Key repeat would turn a key whose release comes late on a loaded machine into a held key (see
+# x_session.py): each compositor's repeat starts after a minute, far longer than any press here.
+NO_REPEAT_MS = 60000
+
+WESTON_CONFIG = f"""\
 [core]
 idle-time=0
+[keyboard]
+repeat-delay={NO_REPEAT_MS}
 [shell]
 panel-position=none
 animation=none
@@ -136,6 +149,7 @@ background-color=0xff404040
 
 class Weston(WaylandDesktop):
     name = "weston"
+    desktop_names = ("", "weston")
     window_title = "Weston Compositor"
     tools = ["weston"]
     X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
@@ -153,24 +167,32 @@ class Weston(WaylandDesktop):
 
 class Mutter(WaylandDesktop):
     name = "mutter"
+    desktop_names = ("GNOME", "gnome")
     window_title = "mutter"
     tools = ["mutter"]
 
     def _start_compositor(self):
+        # GNOME's keyboard settings, read from a key file of the session's own: no repeat, which
+        # mutter hands on to its Xwayland and its Wayland clients.
+        config = os.path.join(self.runtime, "mutter-config")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % OUTPUT_SIZE,
-                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale))
+                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale),
+                   GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config)
         self._start("mutter", ["mutter", "--nested", "--wayland",
                                f"--wayland-display={self.socket}"], env=env)
         display = self._log_line("mutter", r"Using public X11 display (:\d+)").group(1)
         cookies = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
         if cookies:
             self.program_env["XAUTHORITY"] = cookies[0]
-        self.program_env["XDG_CURRENT_DESKTOP"] = "GNOME"
         return display
 
 
 class Kwin(WaylandDesktop):
     name = "kwin"
+    desktop_names = ("KDE", "KDE")
     window_title = "KDE Wayland Compositor"
     tools = ["kwin_wayland"]
     # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
@@ -185,10 +207,15 @@ class Kwin(WaylandDesktop):
         with open(note, "w") as f:
             f.write(f"#!/bin/sh\necho \"$DISPLAY\" > {noted}\n")
         os.chmod(note, 0o755)
+        # kwin repeats a held key itself, its shortcuts included, whatever the X server does.
+        config = os.path.join(self.runtime, "kwin-config")
+        os.makedirs(config)
+        with open(os.path.join(config, "kcminputrc"), "w") as f:
+            f.write(f"[Keyboard]\nRepeatDelay={NO_REPEAT_MS}\n")
         self._start("kwin", [binary, "--x11-display", self.env["DISPLAY"], "--socket",
                              self.socket, "--width", str(OUTPUT_SIZE[0]), "--height",
                              str(OUTPUT_SIZE[1]), "--scale", str(self.scale), "--xwayland",
-                             note])
+                             note], env=dict(self.env, XDG_CONFIG_HOME=config))
         deadline = time.monotonic() + 30
         while not (os.path.exists(noted) and os.path.getsize(noted)):
             if time.monotonic() > deadline:
@@ -196,8 +223,59 @@ class Kwin(WaylandDesktop):
             time.sleep(0.05)
         with open(noted) as f:
             display = f.read().strip()
-        self.program_env["XDG_CURRENT_DESKTOP"] = "KDE"
         return display
 
 
-DESKTOPS = {d.name: d for d in (Weston, Mutter, Kwin)}
+# sway's own default binding to close the active window, as its packaged config has it.
+SWAY_CONFIG = """\
+xwayland enable
+bindsym Mod4+Shift+q kill
+output X11-1 mode {width}x{height} scale {scale}
+exec sh -c 'echo "$DISPLAY" > {noted}'
+"""
+
+
+class Sway(WaylandDesktop):
+    name = "sway"
+    desktop_names = ("sway", "sway")
+    tools = ["sway", "setpriv"]
+    # sway frames Wayland windows itself (its title bar has no buttons) and floats a window of
+    # fixed size.
+    QT_BUTTONS = {}
+    close_keys = "super+shift+q"
+    USER = "65534"  # nobody
+
+    def _start_compositor(self):
+        # The user's own runtime folder beside the program's, which stays root's (Qt insists);
+        # the scratch folder above both is made passable.
+        parent = os.path.dirname(self.runtime)
+        os.chmod(parent, os.stat(parent).st_mode | 0o011)
+        own_runtime = os.path.join(parent, "sway-runtime")
+        home = os.path.join(own_runtime, "home")
+        for folder in (own_runtime, home):
+            os.mkdir(folder, 0o700)
+            os.chown(folder, int(self.USER), int(self.USER))
+        noted = os.path.join(own_runtime, "x-display")
+        config = os.path.join(own_runtime, "sway.config")
+        with open(config, "w") as f:
+            f.write(SWAY_CONFIG.format(width=OUTPUT_SIZE[0] * self.scale,
+                                       height=OUTPUT_SIZE[1] * self.scale, scale=self.scale,
+                                       noted=noted))
+        env = {k: v for k, v in self.env.items() if not k.startswith(("DBUS_", "AT_SPI"))}
+        env.update(HOME=home, XDG_RUNTIME_DIR=own_runtime, WLR_BACKENDS="x11",
+                   WLR_RENDERER="pixman")
+        self._start("sway", ["setpriv", f"--reuid={self.USER}", f"--regid={self.USER}",
+                             "--clear-groups", "sway", "--config", config], env=env)
+        deadline = time.monotonic() + 30
+        while not (os.path.exists(noted) and os.path.getsize(noted)):
+            if time.monotonic() > deadline:
+                raise RuntimeError("sway started no program")
+            time.sleep(0.05)
+        with open(noted) as f:
+            display = f.read().strip()
+        own = [n for n in os.listdir(own_runtime) if re.fullmatch(r"wayland-\d+", n)]
+        os.symlink(os.path.join(own_runtime, own[0]), os.path.join(self.runtime, self.socket))
+        return display
+
+
+DESKTOPS = {d.name: d for d in (Weston, Mutter, Kwin, Sway)}

@@ -1,18 +1,20 @@
-# Plays one whole game of Tarvel on a Wayland desktop run inside Xvfb (weston, mutter or
-# kwin_wayland, see wayland_desktops.py), started as a desktop session starts it: with
-# XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY and DISPLAY (Xwayland) set and no QT_QPA_PLATFORM,
-# unless --platform names one. The play is that of the X11 run (e2e_play.py); what Qt said is
+# Plays one whole game of Tarvel on a Wayland desktop run inside Xvfb (weston, mutter,
+# kwin_wayland or sway, see wayland_desktops.py), started as a desktop session starts it: with
+# XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY and DISPLAY (Xwayland) set, the desktop's names, and
+# no QT_QPA_PLATFORM unless --platform names one. First the route it took is checked. The play is that of the X11 run (e2e_play.py); what Qt said is
 # shown, and nothing may be left running afterwards.
 #
 # Usage: python3 wayland_play.py --desktop NAME --program PATH --pictures DIR --out DIR
-#            [--platform NAME] [--seed N]
+#            [--platform NAME] [--desktop-names CURRENT,SESSION] [--seed N]
 # Exits 0 on success, 1 on a failed check or a missing compositor.
 import argparse
 import os
 import random
 import re
+import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
 import x_session  # noqa: E402
@@ -51,6 +53,23 @@ def what_qt_said(log_dir):
     return [line for line in lines if not PLATFORM_RULES.search(line)]
 
 
+def check_route(player, native):
+    """Once the welcome dialog is on the screen: the program has a window on Xwayland exactly
+    when it runs through it."""
+    deadline = time.monotonic() + 20
+    while player.find_name_box() is None:
+        player.alive()
+        check(time.monotonic() < deadline, "no welcome dialog on the screen")
+        time.sleep(0.1)
+    found = subprocess.run(["xdotool", "search", "--classname", "^tarvel$"], env=player.env,
+                           capture_output=True, text=True, timeout=20)
+    through_x11 = bool(found.stdout.split())
+    route = "through Xwayland" if through_x11 else "natively on Wayland"
+    names = f"{player.env.get('XDG_CURRENT_DESKTOP')!r}, {player.env.get('XDG_SESSION_DESKTOP')!r}"
+    check(through_x11 != native, f"the program runs {route} with the desktop names {names}")
+    print(f"route: {route}, with the desktop names {names}")
+
+
 def play(args, desktop, seed, scratch):
     runtime = os.path.join(scratch, "runtime")
     os.mkdir(runtime, 0o700)
@@ -66,13 +85,19 @@ def play(args, desktop, seed, scratch):
         extra_env["QT_QPA_PLATFORM"] = args.platform
     try:
         with desktop(args.out, runtime) as session:
+            if args.desktop_names is not None:
+                current, _, session_name = args.desktop_names.partition(",")
+                session.program_env.update(XDG_CURRENT_DESKTOP=current,
+                                           XDG_SESSION_DESKTOP=session_name)
             groups = [proc.pid for _, proc in session.started]
-            # Tarvel goes through Xwayland on GNOME unless told otherwise.
+            # Tarvel goes through Xwayland on mutter, whatever the desktop's name, unless told
+            # otherwise.
             native = args.platform == "wayland" or (not args.platform and desktop.name != "mutter")
             player = Player(session, os.path.abspath(args.program), args.pictures, seed,
                             extra_env, native)
             groups.append(player.proc.pid)
             try:
+                check_route(player, native)
                 play_whole_game(player)
             except Failure:
                 player.save_screen("failure.png")
@@ -98,6 +123,8 @@ def main():
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--platform", help="QT_QPA_PLATFORM for the program (none by default)")
+    parser.add_argument("--desktop-names", help="XDG_CURRENT_DESKTOP,XDG_SESSION_DESKTOP for the "
+                        "program, in place of the compositor's usual desktop's")
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument(x_session.IN_PRIVATE_BUS, action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()

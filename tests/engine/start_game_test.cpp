@@ -81,10 +81,12 @@ TEST_F(EngineTest, ComputerToLeadHasItsOpeningCardOnTheTableAtOnce) {
     EXPECT_FALSE(s.HasPlayed);
     EXPECT_EQ(game.Waiting(), Wait::None);
 
-    // The deal is drawn, and then the table with the opening card.
-    EXPECT_EQ(table.Calls().size(), 5u);
-    EXPECT_EQ(table.Calls().back(), "cards 3 B 36.dat, hand 3 4 5 6, trick 11");
-    EXPECT_EQ(table.Cards().CompCount, 3);
+    // The deal is drawn, the computer's four cards with an empty trick, and then the table with
+    // the opening card.
+    EXPECT_EQ(table.Calls(),
+              (std::vector<std::string>{"end-trick off", "draw-cards off", "winner 0",
+                                        "cards 4 B 36.dat, hand 3 4 5 6, trick",
+                                        "cards 3 B 36.dat, hand 3 4 5 6, trick 11"}));
 }
 
 // Each card is shown on the table as soon as it is played, the player's before the answer.

@@ -26,14 +26,22 @@ void expect(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const tarvel::PictureCheck check = tarvel::checkPicture(bytes);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = tarvel::checkPicture(bytes, &work);
     expect(check.problem.isEmpty() != check.data.isEmpty(),
            "a refusal that passes data on, or an acceptance that passes none");
     expect(check.data.size() <= bytes.size() + 1, "the check made the file larger");
-    expect(check.inflated <= check.needed + tarvel::kPngInflateMargin + 16384,
+    expect(work.inflated <= work.needed + tarvel::kPngInflateMargin + 16384,
            "the PNG check inflated past its bound");
-    expect(check.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
-    expect(check.frames <= 1, "more than one GIF picture passed on");
+    expect(work.scans <= tarvel::kMaxJpegScans + 1, "the JPEG check counted past its bound");
+    expect(work.frames <= 1, "more than one GIF picture passed on");
+    expect(work.segments <= tarvel::kMaxJpegSegments + 1,
+           "the JPEG check counted segments past its bound");
+    // A GIF picture larger than the decoder takes is refused before its codes are counted, and
+    // the count stops within one code, a table's worth, of the picture and its margin.
+    expect(work.pixels <=
+               qint64(tarvel::kDecoderLimitMiB) * 1024 * 1024 / 4 + tarvel::kGifPixelMargin + 4096,
+           "the GIF check counted past its bound");
 
     // A card's box at double density.
     const QSize box(146, 194);

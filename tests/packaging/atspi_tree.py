@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The running Tarvel's accessible tree over AT-SPI, as a screen reader reads it: one walker for
 # every end-to-end check. Run by Debian's Python (python3-pyatspi), it prints the tree as JSON,
-# one object per node: its window's name, role, name and place on the screen.
+# one object per node: its window's name, role, name and place on the screen, and for a window
+# whether it is the active one.
 import json
 import sys
 
@@ -9,12 +10,13 @@ APP_NAME = "Tarvel"
 
 
 def walk(node, window=None):
-    """Every node under node (itself not included), as (window name, node)."""
+    """Every node under node (itself not included), as (window name, node, whether it is the
+    window itself)."""
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is None:
             continue
-        yield window or child.name, child
+        yield window or child.name, child, window is None
         yield from walk(child, window or child.name)
 
 
@@ -25,8 +27,10 @@ def tree():
         sys.exit(f"expected one application named {APP_NAME} on the accessibility bus, "
                  f"found {len(apps)}")
     nodes = []
-    for window, node in walk(apps[0]):
+    for window, node, is_window in walk(apps[0]):
         entry = {"window": window, "role": node.getRoleName(), "name": node.name or ""}
+        if is_window:
+            entry["active"] = node.getState().contains(pyatspi.STATE_ACTIVE)
         try:
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             entry.update(x=box.x, y=box.y)

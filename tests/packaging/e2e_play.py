@@ -22,6 +22,9 @@ from x11_screen import Screen  # noqa: E402
 ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
 PLAYER_NAME = "Ada Tester"
 MENU_BAR_HEIGHT = 18
+# Where the Game and Help menus drop down over the table's top left corner, which is bare green
+# otherwise (table coordinates).
+GAME_MENU_CORNER, HELP_MENU_CORNER = (12, 1, 8, 5), (60, 1, 8, 5)
 GAME_DEADLINE_S = 150
 REACTION_S = 6
 WHITE = (255, 255, 255)
@@ -92,19 +95,23 @@ def check_game_over_texts(texts):
 
 def play_whole_game(player):
     """The one play sequence of every desktop: the name, a whole game, the game-over dialog
-    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box, and
-    Game, Exit, which ends the program with status 0."""
+    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box,
+    where the title bar offers minimise a help window minimised, brought back by F1 and
+    minimised again, and Game, Exit, which ends the program with status 0."""
     player.answer_welcome()
     player.first_view("first-view")
     x, y = player.origin
     player.press_title_buttons("table", (x + tt.CLIENT_WIDTH, y - MENU_BAR_HEIGHT),
-                               lambda: player.find_table(player.grab_area()))
+                               lambda: player.find_table(player.grab_area()),
+                               player.open_and_close_game_menu)
     player.wait_for_table()
     player.play_game()
     player.game_over()
     player.menu("g", "n")
     player.first_view("new-game")
     player.close_request_to_blocked_table()
+    if "minimise" in player.session.title_buttons(player.native):
+        player.minimise_help()
     player.menu("g", "e")
     try:
         status = player.proc.wait(timeout=15)
@@ -165,16 +172,24 @@ class Player:
     def save_screen(self, name):
         self.grab_area().save_png(os.path.join(self.out, name))
 
-    def press_title_buttons(self, what, corner, still_there):
-        """Clicks the close and maximise boxes that the desktop draws in the title bar of a
-        window without them in its layout (offsets from the window's top right corner, in
-        session.title_buttons); the program must go on, the window in view."""
+    def press_title_buttons(self, what, corner, still_there, answer_later_input):
+        """Clicks the close, maximise and minimise boxes that the desktop draws in the title bar
+        of a window without them in its layout (offsets from the window's top right corner, in
+        session.title_buttons); the program must go on, the window in view.
+
+        A refused click shows nothing to wait for. The desktop passes the player's input on in
+        the order it came (openbox takes a click inside a window first, as it takes one on its
+        title bar), so once answer_later_input() has seen the program answer a click made
+        after these, the program has handled these too."""
+        pressed = []
         for button, (dx, dy) in self.session.title_buttons(self.native).items():
-            if button == "close" and what == "table":
-                continue  # the table's own close box ends the program, as it should
+            if button in ("close", "minimise") and what == "table":
+                continue  # the table's own boxes, which do as they should
             self.click(corner[0] + dx, corner[1] + dy)
-            time.sleep(1)
-            self.alive()
+            pressed.append(button)
+        answer_later_input()
+        self.alive()
+        for button in pressed:
             check(still_there(), f"the {what} is gone after a click on its {button} box")
             print(f"{what}: a click on its {button} box leaves it in view")
 
@@ -230,6 +245,18 @@ class Player:
                 return
         raise Failure("no bare spot of the table is in view")
 
+    def wait_in_view(self, what, width, colour):
+        """After a click on the table a dialog blocks: once the screen has settled, the dialog
+        must be in view, or come back into view (a compositor may first raise the table)."""
+        check(settle(lambda: self.grab_area().rgb, REACTION_S) is not None,
+              "the screen never settled after the click")
+        deadline = time.monotonic() + REACTION_S
+        while find_window(self.grab_area(), width, colour) is None:
+            check(time.monotonic() < deadline,
+                  f"the {what} is not in view after a click on the table it blocks")
+            time.sleep(0.05)
+        print(f"the {what} is in view after a click on the table it blocks")
+
     def settled_view(self, timeout=REACTION_S, differs_from=None):
         return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
 
@@ -248,12 +275,46 @@ class Player:
         self.save_screen("welcome.png")
         # The dialog's top right corner, from the name box's place in it.
         corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
-        self.press_title_buttons("welcome dialog", corner, self.find_name_box)
-        box = self.find_name_box()
-        self.click(self.area[0] + box[0] + box[2] // 2, self.area[1] + box[1] + box[3] // 2)
-        self.xdo("type", "--delay", "40", PLAYER_NAME)
+        self.press_title_buttons("welcome dialog", corner, self.find_name_box,
+                                 lambda: self.type_name(box))
         self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
+
+    def type_name(self, box):
+        """Types the name into the name box at `box` and waits until the box shows it."""
+        x, y, w, h = box
+        self.click(self.area[0] + x + w // 2, self.area[1] + y + h // 2)
+        self.xdo("type", "--delay", "40", PLAYER_NAME)
+        deadline = time.monotonic() + REACTION_S
+        # More than the text cursor, which may blink there from the start.
+        while self.inked_columns(box) < 20:
+            self.alive()
+            check(time.monotonic() < deadline, "the name typed does not show in the name box")
+            time.sleep(0.05)
+
+    def inked_columns(self, box):
+        """How many columns of the name box hold something other than its background."""
+        x, y, w, h = box
+        inside = self.screen.grab(self.area[0] + x, self.area[1] + y, w, h)
+        return sum(any(inside.pixel(i, j) != self.name_box_colour for j in range(h))
+                   for i in range(w))
+
+    def open_and_close_game_menu(self):
+        """Opens the Game menu with a click on its title in the menu bar and closes it with
+        Escape, each seen on the screen."""
+        x, y = self.origin
+        self.click(x + 16, y - MENU_BAR_HEIGHT // 2)
+        self.wait_for_game_menu(True, "a click on Game in the menu bar")
+        self.xdo("key", "Escape")
+        self.wait_for_game_menu(False, "Escape")
+
+    def wait_for_game_menu(self, shown, after):
+        deadline = time.monotonic() + REACTION_S
+        while (self.grab_table().share_of(GAME_MENU_CORNER, tt.GREEN) <= 0.5) != shown:
+            self.alive()
+            check(time.monotonic() < deadline,
+                  f"the Game menu did not {'open' if shown else 'close'} after {after}")
+            time.sleep(0.05)
 
     def find_name_box(self):
         return find_name_box(self.grab_area(), self.name_box_colour)
@@ -301,11 +362,10 @@ class Player:
                 texts = read_game_over(self.env)
             except Failure:
                 time.sleep(0.2)
-        time.sleep(0.3)  # its first paint
-        self.save_screen("game-over.png")
         print(f"game-over dialog read over AT-SPI: {texts}")
         check_game_over_texts(texts)
-        # Seen under weston: the dialog's first frame 10 pixels taller.
+        # Painted once its white box is on the screen at its size (seen under weston: the
+        # dialog's first frame 10 pixels taller).
         deadline = time.monotonic() + REACTION_S
         while True:
             after = self.grab_area()
@@ -313,6 +373,7 @@ class Player:
             if (box is not None and box[2:] == (402, 250)) or time.monotonic() > deadline:
                 break
             time.sleep(0.1)
+        after.save_png(os.path.join(self.out, "game-over.png"))
         check(box is not None and box[2:] == (402, 250),
               f"the game-over dialog on the screen is {box}, not 402 x 250")
         dialog = after.crop(*box)
@@ -336,7 +397,10 @@ class Player:
             time.sleep(0.1)
         check(not problems, "final table: " + "; ".join(problems))
         self.click_bare_table(covered)
-        time.sleep(0.5)
+        self.wait_in_view("game-over dialog", 402, (255, 255, 255))
+        # Where the desktop gives the clicked table the keyboard, the program hands it back to
+        # the dialog: Enter waits for that.
+        self.wait_until_active("Game Over", "after a click on the table")
         self.xdo("key", "Return")
         deadline = time.monotonic() + REACTION_S
         while self.window_open("Game Over"):
@@ -376,45 +440,109 @@ class Player:
     def window_open(self, name):
         return name in window_names(self.env)
 
+    def wait_until_active(self, name, when):
+        """Waits until the program's window called `name` is its active one, over AT-SPI."""
+        deadline = time.monotonic() + REACTION_S
+        while not any(node.get("active") for node in accessible_tree(self.env)
+                      if node["window"] == name and node["name"] == name):
+            self.alive()
+            check(time.monotonic() < deadline, f"the {name} window is not active {when}")
+            time.sleep(0.1)
+
     def close_request_to_blocked_table(self):
-        """With the About box up, a click on the table and Alt+F4: the program and its table
-        stay. Where the compositor hands the keyboard back to the About box, Alt+F4 closes
-        that instead, which is as good; otherwise it is closed the same way afterwards."""
+        """With the About box up, a click on the table, which must leave the About box in view,
+        and the desktop's close keys (Alt+F4): the program and its table stay. Where the
+        compositor hands the keyboard back to the About box, the keys close that instead, which
+        is as good; otherwise it is closed by its close box afterwards. Either way the Game menu
+        then opens on the table, which shows that the program has handled the keys that came
+        before."""
         self.menu("h", "a")
         deadline = time.monotonic() + REACTION_S
-        while not self.window_open("About"):
+        while (box := find_window(self.grab_area(), 248, (0, 0, 0))) is None or \
+                not self.window_open("About"):
             self.alive()
-            check(time.monotonic() < deadline, "Help, About opened no About box")
+            check(time.monotonic() < deadline, "Help, About opened no About box on the screen")
             time.sleep(0.1)
-        time.sleep(0.3)
         self.click_bare_table()
-        time.sleep(0.5)
-        self.xdo("key", "alt+F4")
-        time.sleep(1.5)
-        self.alive()
-        check(self.find_table(self.grab_area()) == self.origin,
-              "the table is gone after Alt+F4 on it under the About box")
-        closed = not self.window_open("About")
-        if not closed:
-            # The About box's close box, where the desktop has no Alt+F4 (weston).
+        self.wait_in_view("About box", 248, (0, 0, 0))
+        self.xdo("key", self.session.close_keys)
+        # The About box closes, or the request went to the table, which refuses it; the second
+        # shows as nothing happening, so its wait ends at the bound.
+        deadline = time.monotonic() + REACTION_S
+        while (open_now := self.window_open("About")) and time.monotonic() < deadline:
+            self.alive()
+            time.sleep(0.1)
+        # Read over AT-SPI: the About box may now lie over the table's top row (weston places
+        # a window shown anew where it likes).
+        check(self.window_open("Tarvel"), "the table is gone after Alt+F4 on it under the About box")
+        if open_now:
+            # The About box's close box, where the keys went to the table or the desktop has
+            # none (weston); found afresh, as a box shown anew may have moved.
             box = find_window(self.grab_area(), 248, (0, 0, 0))
             check(box is not None, "the About box is not in view")
             dx, dy = self.session.title_buttons(self.native)["close"]
             self.click(self.area[0] + box[0] + box[2] + dx, self.area[1] + box[1] + dy)
             deadline = time.monotonic() + REACTION_S
             while self.window_open("About"):
+                self.alive()
                 check(time.monotonic() < deadline, "the About box's close box does not close it")
                 time.sleep(0.1)
+        self.open_and_close_game_menu()
+        self.alive()
+        check(self.find_table(self.grab_area()) == self.origin,
+              "the table is gone after Alt+F4 on it under the About box")
         print("Alt+F4 after a click on the table under the About box: the program and the table "
-              f"stay{'; the About box took it' if closed else ''}")
+              f"stay{'' if open_now else '; the About box took it'}")
+
+    def help_view(self):
+        """The top left corner of the help window's inside on the screen, or None when it is
+        not in view: its text view, white inside a one-pixel frame, is the only white that
+        wide."""
+        picture = self.grab_area()
+        for y in range(picture.height):
+            x = run_start(picture, y, WHITE, 550)
+            if x is not None:
+                return self.area[0] + x - 1, self.area[1] + y - 1
+        return None
+
+    def wait_for_help(self, in_view, what):
+        """Until the help window is in view, or out of it, and the screen has settled: mutter
+        animates a minimise."""
+        deadline = time.monotonic() + REACTION_S
+        while True:
+            self.alive()
+            if (self.help_view() is not None) == in_view:
+                settled = settle(lambda: self.grab_area().rgb, REACTION_S)
+                if settled is not None and (self.help_view() is not None) == in_view:
+                    return
+            check(time.monotonic() < deadline, f"the help window {what}")
+            time.sleep(0.1)
+
+    def minimise_help(self):
+        """F1 opens the help window; its title bar's minimise box takes it out of view, and F1
+        brings it back. Minimised once more, it is left so: closing the table must still end
+        the program."""
+        self.click_bare_table()
+        self.xdo("key", "F1")
+        self.wait_for_help(True, "did not open at F1")
+        dx, dy = self.session.title_buttons(self.native)["minimise"]
+        for attempt in ("first", "second"):
+            left, top = self.help_view()
+            self.click(left + 602 + dx, top + dy)
+            self.wait_for_help(False, f"is still in view after a click on its minimise box "
+                               f"({attempt} time)")
+            if attempt == "first":
+                self.click_bare_table()
+                self.xdo("key", "F1")
+                self.wait_for_help(True, "did not come back at F1 from minimised")
+        print("help window: minimised, brought back by F1, and minimised again")
 
     def menu(self, menu_letter, letter):
         """A menu by the keyboard: Alt and the menu's letter, then the item's access key. Right
         after a menu has closed, weston may still hold its keyboard on the menu's surface (seen
         under a loaded sanitizer build): Alt is then lost, and pressed again once the menu
         failed to drop."""
-        # The menus drop down over the table's top left corner, which is bare green otherwise.
-        corner = (12, 1, 8, 5) if menu_letter == "g" else (60, 1, 8, 5)
+        corner = GAME_MENU_CORNER if menu_letter == "g" else HELP_MENU_CORNER
         # The keyboard is the table's once the player has clicked on it: where a dialog has
         # just closed, not every desktop gives it back by itself (weston's X11 windows).
         self.click_bare_table()

@@ -294,8 +294,11 @@ def cmd_deb(args, problems):
     # The layout is drawn for these metrics, so the fonts come with the game.
     problems.expect("fonts-liberation2" in depends,
                     f"Depends lacks fonts-liberation2: {fields['Depends']!r}")
-    problems.expect("qt6-wayland" in fields["Recommends"],
-                    f"Recommends lacks qt6-wayland: {fields['Recommends']!r}")
+    recommends = [r.strip().split(" ")[0] for r in fields["Recommends"].split(",")]
+    # Wayland's platform plugin, Qt's own texts in the player's language, and a CJK face.
+    for package in ("qt6-wayland", "qt6-translations-l10n", "fonts-noto-cjk"):
+        problems.expect(package in recommends,
+                        f"Recommends lacks {package}: {fields['Recommends']!r}")
     lines = fields["Description"].split("\n")
     problems.expect(lines[0] == "Card game", f"summary {lines[0]!r}")
     problems.expect(len(lines) >= 6 and all(line.startswith(" ") and len(line) <= 80
@@ -456,32 +459,54 @@ def cmd_start(args, problems):
 
 
 # The command line: arguments, then what the program prints on standard output and on standard
-# error (a pattern each, matched from the start) and its exit status. "{v}" is the version and
-# "{p}" the program as started. A row with `table` runs with the driver plugin, which types a
-# name, waits for the table, saves it and closes it; with `platform_option` no QT_QPA_PLATFORM
-# is set, so the platform comes from the command line alone.
+# error (a pattern each, matched from the start) and its exit status, and where it runs. "{v}" is
+# the version and "{p}" the program as started. NO_DISPLAY runs it as in a terminal over ssh or
+# in a package build: no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or XDG_RUNTIME_DIR. TABLE
+# runs it on the offscreen platform with the driver plugin, which types a name, waits for the
+# table, saves it and closes it; PLATFORM_OPTION does the same with the platform named on the
+# command line alone (DISPLAY names no server).
+NO_DISPLAY, TABLE, PLATFORM_OPTION = "no display", "table", "platform option"
 USAGE = r"Usage: {p} \[options\]\n.*-h, --help .*--help-all .*-v, --version "
+VERSION = r"Tarvel {v}\n\Z"
+NO_DISPLAY_LINE = (r"Tarvel: cannot connect to a display \(DISPLAY is not set, WAYLAND_DISPLAY is "
+                   r"not set\); it needs a desktop session to run in\.\n\Z")
 OPTION_CASES = [
-    # (name, arguments, stdout, stderr, status, table, platform_option)
-    ("no arguments", [], r"tarvel-driver: table shown", r"", 0, True, False),
+    # (name, arguments, stdout, stderr, status, how)
+    ("no arguments", [], r"tarvel-driver: table shown", r"", 0, TABLE),
     ("Qt's own options", ["-platform", "offscreen", "-reverse"], r"tarvel-driver: table shown",
-     r"", 0, True, True),
-    ("--version", ["--version"], r"Tarvel {v}\n\Z", r"\Z", 0, False, False),
-    ("-v", ["-v"], r"Tarvel {v}\n\Z", r"\Z", 0, False, False),
-    ("--help", ["--help"], USAGE, r"\Z", 0, False, False),
-    ("-h", ["-h"], USAGE, r"\Z", 0, False, False),
-    ("--help-all", ["--help-all"], USAGE + r".*-platform <platformName", r"\Z", 0, False, False),
+     r"", 0, PLATFORM_OPTION),
+    ("no arguments, no display", [], r"\Z", NO_DISPLAY_LINE, 1, NO_DISPLAY),
+    ("--version", ["--version"], VERSION, r"\Z", 0, NO_DISPLAY),
+    ("-v", ["-v"], VERSION, r"\Z", 0, NO_DISPLAY),
+    ("--help", ["--help"], USAGE, r"\Z", 0, NO_DISPLAY),
+    ("-h", ["-h"], USAGE, r"\Z", 0, NO_DISPLAY),
+    ("--help-all", ["--help-all"], USAGE + r".*-platform <platformName", r"\Z", 0, NO_DISPLAY),
+    ("Qt's own options beside --version", ["-platform", "xcb", "-reverse", "--version"],
+     VERSION, r"\Z", 0, NO_DISPLAY),
+    ("Qt's options with values beside -h", ["-style", "fusion", "--qwindowtitle", "T", "-h"],
+     USAGE, r"\Z", 0, NO_DISPLAY),
     ("unknown long option", ["--bogus"], r"\Z",
-     r"tarvel: unknown option '--bogus' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+     r"tarvel: unknown option '--bogus' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
     ("unknown short option", ["-x"], r"\Z",
-     r"tarvel: unknown option '-x' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+     r"tarvel: unknown option '-x' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
     ("unknown option beside --version", ["--version", "--bogus=1"], r"\Z",
-     r"tarvel: unknown option '--bogus=1' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+     r"tarvel: unknown option '--bogus=1' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
     ("a value for --version", ["--version=2"], r"\Z",
-     r"tarvel: unexpected value after '--version' \(see 'tarvel --help'\)\n\Z", 2, False,
-     False),
+     r"tarvel: unexpected value after '--version' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
     ("an argument", ["C 5.dat"], r"\Z",
-     r"tarvel: unexpected argument 'C 5.dat' \(see 'tarvel --help'\)\n\Z", 2, False, False),
+     r"tarvel: unexpected argument 'C 5.dat' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
+    # An option that only the X11 platform reads is left to it, which then needs its display.
+    ("an X11 option beside --version", ["-display", ":no-such-display", "--version"], r"\Z",
+     r"Tarvel: cannot connect to a display", 1, NO_DISPLAY),
+]
+# The same program on a German desktop: the help in German, Qt's options too; the lines on
+# standard error stay English.
+GERMAN_OPTION_CASES = [
+    ("--help in German", ["--help"],
+     r"Aufruf: \S*tarvel \[Optionen\]\nEin Kartenspiel um Stiche .*Zeigt Hilfe", r"\Z", 0,
+     NO_DISPLAY),
+    ("a value for --version, in German", ["--version=2"], r"\Z",
+     r"tarvel: unexpected value after '--version' \(see 'tarvel --help'\)\n\Z", 2, NO_DISPLAY),
 ]
 
 
@@ -492,32 +517,36 @@ def cmd_options(args, problems):
     program = os.path.join(root, "usr", "games", "tarvel")
     runtime = os.path.join(args.work, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
-    for name, arguments, stdout, stderr, status, table, platform_option in OPTION_CASES:
+    cases = [(case, "C.UTF-8") for case in OPTION_CASES]
+    cases += [(case, "de_DE.UTF-8") for case in GERMAN_OPTION_CASES]
+    for (name, arguments, stdout, stderr, status, how), language in cases:
         env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        env["XDG_RUNTIME_DIR"] = runtime
-        if platform_option:
-            # A display that names no server: the platform that starts is the option's.
-            env["DISPLAY"] = ":no-such-display"
-        else:
-            env["QT_QPA_PLATFORM"] = "offscreen"
-        if table:
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                            "LANGUAGE") and not k.startswith("LC_")}
+        env["LANG"] = language
+        if how != NO_DISPLAY:
+            env["XDG_RUNTIME_DIR"] = runtime
             env.update(QT_PLUGIN_PATH=args.driver_build,
                        QT_QPA_GENERIC_PLUGINS="tarveldriver:" + os.path.join(args.work,
                                                                              "table.ppm"))
+        if how == PLATFORM_OPTION:
+            # A display that names no server: the platform that starts is the option's.
+            env["DISPLAY"] = ":no-such-display"
+        elif how == TABLE:
+            env["QT_QPA_PLATFORM"] = "offscreen"
         try:
             done = run([program, *arguments], cwd=args.work, env=env, timeout=60)
         except subprocess.TimeoutExpired:
             problems.append(f"{name}: the program was still running after 60 s")
             continue
-        print(f"{name}: {arguments} -> status {done.returncode}\n"
+        print(f"{name} ({how}): {arguments} -> status {done.returncode}\n"
               f"  stdout {done.stdout[:300]!r}\n  stderr {done.stderr[:300]!r}")
         fill = {"v": re.escape(args.version), "p": re.escape(program)}
         problems.expect(done.returncode == status,
                         f"{name}: status {done.returncode}, not {status}")
         problems.expect(re.match(stdout.format(**fill), done.stdout, re.S),
                         f"{name}: standard output {done.stdout[:300]!r}")
-        if not table:
+        if how == NO_DISPLAY:
             problems.expect(re.match(stderr.format(**fill), done.stderr, re.S),
                             f"{name}: standard error {done.stderr[:300]!r}")
 

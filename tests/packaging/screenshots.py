@@ -4,8 +4,9 @@
 # is not written.
 #
 #   screenshots.py make --program PATH --pictures DIR --out DIR [--work DIR] [--seed N]
-#       table.png (mid-game, End Trick on offer), game-over-dark.png (the darker qt6ct scheme)
-#       and table-2x.png (QT_SCALE_FACTOR=2), the program started from the picture folder DIR;
+#       table.png (mid-game, End Trick on offer), table-de.png (the same in German),
+#       game-over-dark.png (the darker qt6ct scheme) and table-2x.png (QT_SCALE_FACTOR=2), the
+#       program started from the picture folder DIR;
 #   screenshots.py check --pictures DIR PNG...
 #       checks screenshots made here (each carries its scale and where the table lies in it).
 # Exits 0 on success, 1 on a failed check, 77 when the tools for it are missing.
@@ -30,7 +31,10 @@ from x11_screen import Screen  # noqa: E402
 TIMEOUT_S = 20
 DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
 BASE_ROLE = 9  # QPalette::Base
-X11 = {"QT_QPA_PLATFORM": "xcb"}
+# In English whatever language the machine is set to; in German for the German shot.
+ENGLISH = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+X11 = dict(ENGLISH, QT_QPA_PLATFORM="xcb")
+GERMAN = dict(X11, LANG="de_DE.UTF-8")
 QT6CT_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so"
 # Text chunks each screenshot carries, so that it can be checked again later.
 SCALE_KEY, TABLE_KEY, COVERED_KEY = "Tarvel scale", "Tarvel table", "Tarvel covered"
@@ -138,8 +142,8 @@ class ScaledRun:
 
     def __init__(self, session, program, cwd, scale, name="Ada"):
         self.env, self.scale = session.env, scale
-        self.proc = session.start_program("tarvel", [program], cwd=cwd, extra_env={
-            "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": str(scale)})
+        self.proc = session.start_program("tarvel", [program], cwd=cwd, extra_env=dict(
+            X11, QT_SCALE_FACTOR=str(scale)))
         self.screen = Screen(self.env["DISPLAY"])
         welcome, _ = self.window(380 * scale)
         self.xdo("windowactivate", "--sync", welcome)
@@ -243,6 +247,23 @@ def table_mid_game(player, pictures, rng, games=5):
     return Shot(picture, 1, (0, menu))
 
 
+def german_table_mid_game(session, program, cwd, pictures, rng, starts=5):
+    """The table mid-game in German. The player reads the game-over dialog in English, so a game
+    that ends without End Trick on offer is left for a fresh start instead of a new game."""
+    for start in range(1, starts + 1):
+        player = e2e_play.Player(session, program, cwd, rng.randrange(1 << 30), GERMAN)
+        try:
+            return table_mid_game(player, pictures, rng, games=1)
+        except Failure:
+            if start == starts:
+                raise
+            print("a German game ended without End Trick on offer; a fresh start")
+        finally:
+            player.proc.terminate()
+            player.proc.wait(timeout=TIMEOUT_S)
+    raise AssertionError("not reached")
+
+
 def game_over(player, margin=20):
     """Plays a whole game; the game-over dialog then, with a margin of the table around it."""
     player.answer_welcome()
@@ -293,6 +314,9 @@ def make(args, work, scratch):
         player.proc.terminate()
         player.proc.wait(timeout=TIMEOUT_S)
         save_checked(shot, pictures[1], args.out, "table.png", work)
+
+        shot = german_table_mid_game(session, program, cwd, pictures[1], rng)
+        save_checked(shot, pictures[1], args.out, "table-de.png", work)
 
         dark_config(os.path.join(scratch, "dark"))
         # The name box is drawn in the scheme's base colour.

@@ -28,7 +28,7 @@ class ScreenshotCheck(unittest.TestCase):
         return screenshots.load_pictures(ARGS.pictures, scale)
 
     def test_docs_screenshots_pass(self):
-        for name in ("table.png", "table-2x.png", "game-over-dark.png"):
+        for name in ("table.png", "table-de.png", "table-2x.png", "game-over-dark.png"):
             with self.subTest(name):
                 shot = self.load(name)
                 shown = screenshots.check_shot(shot, self.pictures(shot.scale), name)

@@ -22,7 +22,7 @@ WINNER_BOX = _box(8, 8, (73, 65))
 END_TRICK = _box(8, 312, (73, 33))
 DRAW_CARDS = _box(96, 312, (73, 33))
 # Bare table where nothing is ever drawn.
-BARE_TABLE = [(300, 20, 60, 50), (540, 150, 30, 130), (350, 140, 150, 150)]
+BARE_TABLE = [(300, 20, 60, 50), (540, 150, 30, 130), (350, 140, 150, 150), (90, 20, 60, 50)]
 # Every picture box: a name for messages, the part of the client area that shows it, and the
 # column of its picture that part starts with (a computer's strip shows the right of its back).
 PICTURE_BOXES = ([(f"player's box {k}", r, 0) for k, r in enumerate(PLAYER_BOXES, 1)]

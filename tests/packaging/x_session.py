@@ -96,6 +96,8 @@ class Session:
         self.stop()
         return False
 
+    close_keys = "alt+F4"  # the window manager's keys that close the active window
+
     def title_buttons(self, native):
         """Where openbox draws the close and maximise boxes: offsets from the top right corner
         of a window's inside to their middles."""
@@ -122,8 +124,11 @@ class Session:
         try:
             # -noreset: a server that resets when its last client leaves drops the connections
             # that arrive meanwhile, and clients come and go here before the session settles.
+            # -r: no key repeat. On a loaded machine a key's release can come late enough for the
+            # server to press it again, and a second Alt+F4 closes the window behind the one the
+            # first closed.
             self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                                 "-noreset", "-screen", "0",
+                                 "-noreset", "-r", "-screen", "0",
                                  f"{self.size[0]}x{self.size[1]}x24"],
                         pass_fds=(write_end,))
             os.close(write_end)

@@ -1,7 +1,9 @@
 // Fonts whatever the desktop says: every control keeps its own font and every text fits its box,
 // with the application's font and a platform theme's fonts set large, before and after the
 // windows are built, and every letter of every label is drawn whole at each screen density.
-// A second run puts DejaVu in place of Liberation, as on a build from source.
+// Each of Tarvel's languages too. A second run puts DejaVu in place of Liberation, as on a build
+// from source.
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
@@ -9,11 +11,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
+#include "desktop/translations.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
 #include "windows/game_over_dialog.h"
@@ -81,6 +86,14 @@ QFont bigDesktopFont(int points) {
     return font;
 }
 
+// Whether the font's own face has every letter of text, so that no fallback face draws any.
+bool ownFaceDraws(const QFont& font, const QString& text) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<uint> letters = text.toUcs4();
+    return std::all_of(letters.begin(), letters.end(),
+                       [&face](uint letter) { return face.supportsCharacter(letter); });
+}
+
 QString describe(const QWidget* widget) {
     return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
 }
@@ -95,7 +108,14 @@ void checkControl(QWidget* widget) {
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
     const QString drawn = QFontInfo(font).family();
-    if (drawn.startsWith(QLatin1String("Liberation"))) {
+    QString caption;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        caption = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        caption = button->text();
+    // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
+    // may.
+    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption)) {
         QVERIFY2(font.pointSizeF() == expected.points,
                  qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
     } else {
@@ -160,26 +180,53 @@ void checkWindow(QWidget* window) {
     QVERIFY2(checked >= 4, qPrintable(window->objectName()));
 }
 
+// The game's three results, each shown in a game-over dialog of its own.
+const char* const kResults[] = {"You win!", "I win!", "It's A Tie"};
+
 struct Windows {
     tarvel::test::SeededChance chance{3};
     tarvel::TableWindow table{chance};
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
-    std::unique_ptr<tarvel::GameOverDialog> gameOver;
+    std::vector<std::unique_ptr<tarvel::GameOverDialog>> gameOvers;
 
     explicit Windows(const QString& name = kLongName) {
         table.setPlayerName(name);
         table.game().StartGame();
-        gameOver = std::make_unique<tarvel::GameOverDialog>(
-            tarvel::GameOverTexts{name.toStdString(), "16", "16", "It's A Tie"}, &table);
+        for (const char* result : kResults)
+            gameOvers.push_back(std::make_unique<tarvel::GameOverDialog>(
+                tarvel::GameOverTexts{name.toStdString(), "16", "16", result}, &table));
         // The table's labels sit below the menu bar, which moves them on the pixel grid.
         table.layout()->activate();
     }
     // The table's controls; its menus follow the desktop, as every program's menus do.
     std::vector<QWidget*> all() {
-        return {table.centralWidget(), &welcome, &about, gameOver.get()};
+        std::vector<QWidget*> windows{table.centralWidget(), &welcome, &about};
+        for (const auto& dialog : gameOvers)
+            windows.push_back(dialog.get());
+        return windows;
     }
 };
+// The labels of all(): two on the table, two in the welcome dialog, four in the About box and
+// six in each game-over dialog.
+constexpr int kLabels = 2 + 2 + 4 + 3 * 6;
+
+// English, then the languages Tarvel has catalogs for, as their files name them.
+QStringList languages() {
+    QStringList all{QString()};
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tarvel_*.qm")}))
+        all << file.sliced(7).chopped(3);
+    return all;
+}
+
+void useLanguage(const QString& language) {
+    tarvel::installTranslations(language.isEmpty() ? QLocale::c() : QLocale(language));
+}
+
+QString languageName(const QString& language) {
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
 
 // Names as players type them: accents and stacked marks over capitals, descenders, combining
 // marks, and scripts that come from fallback faces.
@@ -296,6 +343,7 @@ void FontsTest::init() {
 
 void FontsTest::cleanup() {
     setDesktopFont(m_appFont, true);
+    useLanguage({});
 }
 
 // The faces that are actually drawn: Liberation where it is installed, DejaVu when forced.
@@ -315,12 +363,19 @@ void FontsTest::standInsInUse() {
 
 void FontsTest::desktopFontChangesNothing_data() {
     QTest::addColumn<bool>("themed");
-    QTest::newRow("application font") << false;
-    QTest::newRow("platform theme fonts") << true;
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages()) {
+        const QString name = languageName(language);
+        QTest::newRow(qPrintable(name + QLatin1String(" application font"))) << false << language;
+        QTest::newRow(qPrintable(name + QLatin1String(" platform theme fonts")))
+            << true << language;
+    }
 }
 
 void FontsTest::desktopFontChangesNothing() {
     QFETCH(bool, themed);
+    QFETCH(QString, language);
+    useLanguage(language);
     // Before the windows are built, as a theme sets it at start-up...
     setDesktopFont(bigDesktopFont(20), themed);
     Windows windows;
@@ -340,13 +395,18 @@ void FontsTest::desktopFontChangesNothing() {
 
 void FontsTest::resultsFit_data() {
     QTest::addColumn<QString>("result");
-    QTest::newRow("win") << "You win!";
-    QTest::newRow("loss") << "I win!";
-    QTest::newRow("tie") << "It's A Tie";
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages()) {
+        for (const char* result : kResults)
+            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result))
+                << result << language;
+    }
 }
 
 void FontsTest::resultsFit() {
     QFETCH(QString, result);
+    QFETCH(QString, language);
+    useLanguage(language);
     setDesktopFont(bigDesktopFont(20), true);
     QWidget parent;
     tarvel::GameOverDialog dialog({"Ann", "0", "16", result.toStdString()}, &parent);
@@ -426,11 +486,21 @@ void FontsTest::messageBoxKeepsTheInterfaceFont() {
 void FontsTest::everyLetterWhole_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("language");
     for (const qreal ratio : kRatios) {
         for (const char* name : kNames) {
             const QString text = QString::fromUtf8(name);
             QTest::newRow(qPrintable(QStringLiteral("%1x %2").arg(ratio).arg(text)))
-                << text << ratio;
+                << text << ratio << QString();
+        }
+        // Every other language with a plain name and one whose marks reach above and below.
+        for (const QString& language : languages().sliced(1)) {
+            for (const char* name : {kNames[0], kNames[2]}) {
+                const QString text = QString::fromUtf8(name);
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2x %3").arg(language).arg(ratio).arg(text)))
+                    << text << ratio << language;
+            }
         }
     }
 }
@@ -440,6 +510,8 @@ void FontsTest::everyLetterWhole_data() {
 void FontsTest::everyLetterWhole() {
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
+    QFETCH(QString, language);
+    useLanguage(language);
     Windows windows(name);
     QStringList faults;
     int labels = 0;
@@ -472,7 +544,7 @@ void FontsTest::everyLetterWhole() {
             }
         }
     }
-    QCOMPARE(labels, 14);
+    QCOMPARE(labels, kLabels);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
 }
 
@@ -501,7 +573,7 @@ void FontsTest::unclippedAsPainted() {
             ++compared;
         }
     }
-    QCOMPARE(compared, 14);
+    QCOMPARE(compared, kLabels);
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.

@@ -65,7 +65,8 @@ void GameOverTest::controls_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");            // invalid: the system's text colour
     QTest::addColumn<Qt::Alignment>("alignment");  // every text hangs from its box's top
-    // The names' boxes reach from their rows' tops down to the next row, for the descenders.
+    // The names' boxes reach from their rows' tops down to the next row, and the result's down
+    // to the button, for the descenders.
     const QString serif = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("MS Sans Serif");
     QTest::newRow("Label1") << "Label1" << QRect(49, 8, 319, 73) << serif << 48.0 << true
@@ -78,7 +79,7 @@ void GameOverTest::controls_data() {
                             << QColor(0, 0, 192) << Qt::Alignment(Qt::AlignLeft);
     QTest::newRow("P2Score") << "P2Score" << QRect(336, 112, 41, 25) << sans << 13.5 << false
                              << QColor() << Qt::Alignment(Qt::AlignLeft);
-    QTest::newRow("Label3") << "Label3" << QRect(64, 152, 289, 49) << serif << 36.0 << true
+    QTest::newRow("Label3") << "Label3" << QRect(64, 152, 289, 56) << serif << 36.0 << true
                             << QColor(0, 128, 0) << Qt::Alignment(Qt::AlignHCenter);
 }
 

@@ -1,6 +1,9 @@
 // The check before decoding: true pictures pass; a file whose parts claim more than it holds,
 // or that would cost more to decode than its declared size allows, or that is no PNG, BMP, GIF
 // or JPEG, is refused with the work bounded; the loader then takes the next place's picture.
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <QBuffer>
 #include <QDirIterator>
@@ -10,7 +13,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <memory>
 
+#include "picture_fixtures.h"
 #include "pictures/image_guard.h"
 #include "pictures/picture_loader.h"
 #include "window_test_support.h"
@@ -199,12 +204,22 @@ class ImageGuardTest : public QObject {
     void jpegScansAreCounted();
     void gifKeepsItsFirstPicture_data();
     void gifKeepsItsFirstPicture();
+    void gifCodesAreCounted_data();
+    void gifCodesAreCounted();
+    void jpegSegmentsAndMemoryAreBounded_data();
+    void jpegSegmentsAndMemoryAreBounded();
+    void bmpShowsOnlyWhatTheFileHolds_data();
+    void bmpShowsOnlyWhatTheFileHolds();
     void onlyRasterFormatsAreRead_data();
     void onlyRasterFormatsAreRead();
+    void decoderLimitHoldsFromTheStart_data();
+    void decoderLimitHoldsFromTheStart();
     void everyFormatAThemeMayUseShows_data();
     void everyFormatAThemeMayUseShows();
     void lyingPictureGivesWayToTheNextPlace_data();
     void lyingPictureGivesWayToTheNextPlace();
+    void decoderMessagesNameTheFile_data();
+    void decoderMessagesNameTheFile();
 };
 
 // Any warning a test does not expect fails it.
@@ -358,12 +373,13 @@ void ImageGuardTest::pngImageDataIsBounded() {
     QFETCH(QByteArray, data);
     QFETCH(QString, problem);
     QFETCH(qint64, needed);
-    const tarvel::PictureCheck check = checkPicture(data);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
     QCOMPARE(check.problem, problem);
-    QCOMPARE(check.needed, needed);
+    QCOMPARE(work.needed, needed);
     // Inflating stops within one scratch buffer of the bound.
-    QVERIFY2(check.inflated <= needed + tarvel::kPngInflateMargin + 16384,
-             qPrintable(QString::number(check.inflated)));
+    QVERIFY2(work.inflated <= needed + tarvel::kPngInflateMargin + 16384,
+             qPrintable(QString::number(work.inflated)));
     if (problem.isEmpty()) {
         QCOMPARE(check.format, QByteArray("png"));
         QVERIFY(!QImage::fromData(check.data, "PNG").isNull());
@@ -423,8 +439,9 @@ void ImageGuardTest::jpegScansAreCounted() {
     QFETCH(QByteArray, data);
     QFETCH(int, scans);
     QFETCH(bool, refused);
-    const tarvel::PictureCheck check = checkPicture(data);
-    QCOMPARE(check.scans, scans);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
+    QCOMPARE(work.scans, scans);
     QCOMPARE(
         check.problem,
         refused
@@ -442,13 +459,172 @@ void ImageGuardTest::gifKeepsItsFirstPicture_data() {
 // Only the first picture shows, so only it reaches the decoder.
 void ImageGuardTest::gifKeepsItsFirstPicture() {
     QFETCH(int, frames);
-    const tarvel::PictureCheck check = checkPicture(gif(frames));
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(gif(frames), &work);
     QCOMPARE(check.problem, QString());
-    QCOMPARE(check.frames, 1);
+    QCOMPARE(work.frames, 1);
     QCOMPARE(check.data, gif(1));
     const QImage image = QImage::fromData(check.data, "GIF");
     QCOMPARE(image.size(), QSize(1, 1));
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void ImageGuardTest::gifCodesAreCounted_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("pixels");  // counted; -1: at most one code past the bound
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("card");  // decodes to the card's own pixels
+    const QImage card = fx::card(QImage::Format_Indexed8);
+    const qint64 cardPixels = 73 * 97;
+    QTest::newRow("honest card") << fx::gif(card) << cardPixels << QString() << true;
+    // One colour a code, each in turn: the margin is one table's worth of pixels.
+    const auto roots = [](int count) {
+        QList<int> codes{4};
+        for (int i = 0; i < count; ++i)
+            codes << i % 4;
+        return codes << 5;
+    };
+    const qint64 most = 100 + tarvel::kGifPixelMargin;
+    const QString tooMany =
+        refusal(QStringLiteral("its GIF codes write more than the 100 pixels of its picture"));
+    QTest::newRow("codes up to the margin")
+        << fx::gifFromCodes(10, 10, roots(int(most))) << most << QString() << false;
+    QTest::newRow("one pixel past the margin")
+        << fx::gifFromCodes(10, 10, roots(int(most) + 1)) << most + 1 << tooMany << false;
+    // The theme file: 48 s to decode at 4 MiB, 0.88 s at 64 KiB.
+    QTest::newRow("one chain repeated, 64 KiB")
+        << fx::gifChain(73, 97, 64 << 10) << qint64(-1)
+        << refusal(QStringLiteral("its GIF codes write more than the 7081 pixels of its "
+                                  "picture"))
+        << false;
+    const QString damaged = refusal(QStringLiteral("its GIF image data is damaged"));
+    QTest::newRow("code past the table")
+        << fx::gifFromCodes(10, 10, {4, 0, 7, 5}) << qint64(1) << damaged << false;
+    QTest::newRow("first code not a colour")
+        << fx::gifFromCodes(10, 10, {4, 6, 5}) << qint64(0) << damaged << false;
+    // Qt's decoder reads on 4 KiB after an end code.
+    QTest::newRow("data after the end, ignored")
+        << fx::gifFromCodes(10, 10, roots(100), 4095) << qint64(100) << QString() << false;
+    QTest::newRow("data after the end, read")
+        << fx::gifFromCodes(10, 10, roots(100), 4096) << qint64(100)
+        << refusal(QStringLiteral("its GIF image data goes on after its end")) << false;
+    QTest::newRow("picture larger than the decoder takes")
+        << fx::gifFromCodes(65535, 65535, roots(10)) << qint64(0)
+        << refusal(QStringLiteral("its GIF picture is 65535 x 65535 pixels, more than Tarvel "
+                                  "decodes"))
+        << false;
+}
+
+// The check counts what Qt's decoder would walk, stops within a code of the bound, and an
+// honest picture decodes to its own pixels.
+void ImageGuardTest::gifCodesAreCounted() {
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, pixels);
+    QFETCH(QString, problem);
+    QFETCH(bool, card);
+    tarvel::CheckWork work;
+    const tarvel::PictureCheck check = checkPicture(data, &work);
+    QCOMPARE(check.problem, problem);
+    if (pixels >= 0)
+        QCOMPARE(work.pixels, pixels);
+    else
+        QVERIFY2(work.pixels <= 73 * 97 + tarvel::kGifPixelMargin + 4096,
+                 qPrintable(QString::number(work.pixels)));
+    if (card) {
+        const QImage source = tarvel::fixtures::card(QImage::Format_Indexed8);
+        QCOMPARE(QImage::fromData(check.data, "GIF").convertToFormat(QImage::Format_RGB32),
+                 source.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("problem");
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    tarvel::CheckWork own;
+    tarvel::checkPicture(jpeg, &own);
+    const int most = tarvel::kMaxJpegSegments;
+    const QString tooMany =
+        refusal(QStringLiteral("its JPEG has more than %1 marker segments").arg(most));
+    QTest::newRow("as many segments as allowed")
+        << fx::jpegWithComments(jpeg, most - own.segments) << QString();
+    QTest::newRow("one segment too many")
+        << fx::jpegWithComments(jpeg, most - own.segments + 1) << tooMany;
+    // The theme file: not decoded after 4.5 min.
+    QTest::newRow("a million comments") << fx::jpegWithComments(jpeg, 1'000'000) << tooMany;
+    // Not kept by libjpeg, so cheap there, but no true picture has so many.
+    QByteArray app3 = jpeg.left(2) + QByteArray("\xff\xe3\x00\x02", 4).repeated(1000) + jpeg.mid(2);
+    QTest::newRow("APP3 flood") << app3 << tooMany;
+    // 2040 x 2040 x 4 components x 2 bytes: 66 MB held by libjpeg for a 33 KB file.
+    QTest::newRow("progressive CMYK, 2040 x 2040")
+        << fx::progressiveJpegDeclaring(2040, 2040, 4)
+        << refusal(QStringLiteral("its JPEG needs 32 MiB while decoding, more than Tarvel "
+                                  "allows"));
+    QTest::newRow("progressive grey, 2000 x 2000")
+        << fx::progressiveJpegDeclaring(2000, 2000, 1) << QString();
+    QTest::newRow("sequential, 4000 x 4000") << encoded(grey(4000, 4000), "JPEG") << QString();
+}
+
+void ImageGuardTest::jpegSegmentsAndMemoryAreBounded() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, problem);
+    tarvel::CheckWork work;
+    QCOMPARE(checkPicture(data, &work).problem, problem);
+    QVERIFY(work.segments <= tarvel::kMaxJpegSegments + 1);
+}
+
+void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds_data() {
+    namespace fx = tarvel::fixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QPoint>("missing");  // a pixel the file does not hold; (-1, -1): none
+    QTest::addColumn<QPoint>("held");
+    QTest::addColumn<QRgb>("colour");  // there
+    const QImage card = fx::card(QImage::Format_RGB32);
+    QTest::newRow("whole 24-bit") << encoded(card, "BMP") << QPoint(-1, -1) << QPoint(0, 0)
+                                  << card.pixel(0, 0);
+    for (const auto& [name, data] : fx::hostileSamples(0)) {
+        if (!name.startsWith(QLatin1String("bmp-")))
+            continue;
+        // Rows run bottom first: the top is what is missing, except where the delta jumps.
+        const QPoint missing = name.endsWith(QLatin1String("delta")) ? QPoint(5, 80) : QPoint(0, 0);
+        // The RLE rows are runs of grey 170, or of 85 and 170 at four bits.
+        const QRgb colour = !name.contains(QLatin1String("rle"))   ? card.pixel(0, 96)
+                            : name.contains(QLatin1String("rle4")) ? qRgb(85, 85, 85)
+                                                                   : qRgb(170, 170, 170);
+        QTest::newRow(qPrintable(name)) << data << missing << QPoint(0, 96) << colour;
+    }
+}
+
+// Each file is decoded twice, the heap's memory filled with different bytes before each
+// (glibc's perturbation, with blocks of the picture's size freed into it): a pixel taken from
+// that memory would differ. Fresh memory then holds 1 or 2 in each byte, two of the four greys
+// an indexed file's palette has. Missing pixels are transparent; the file's own are as it holds
+// them.
+void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds() {
+    QFETCH(QByteArray, data);
+    QFETCH(QPoint, missing);
+    QFETCH(QPoint, held);
+    QFETCH(QRgb, colour);
+    const auto decodeAfterFilling = [&data](int byte) {
+        mallopt(M_PERTURB, byte);
+        for (int i = 0; i < 16; ++i)
+            std::make_unique<char[]>(73 * 97 * 4 + size_t(i) * 64);
+        QString problem;
+        const QImage image = tarvel::decodePicture(data, QSize(), &problem);
+        mallopt(M_PERTURB, 0);
+        return std::pair(image.convertToFormat(QImage::Format_ARGB32), problem);
+    };
+    const auto [first, firstProblem] = decodeAfterFilling(0xFE);
+    const auto [second, secondProblem] = decodeAfterFilling(0xFD);
+    QCOMPARE(firstProblem, QString());
+    QCOMPARE(secondProblem, QString());
+    QCOMPARE(first.size(), QSize(73, 97));
+    QCOMPARE(first, second);
+    QCOMPARE(first.pixel(held), colour);
+    if (missing.x() >= 0)
+        QCOMPARE(first.pixel(missing), 0u);
 }
 
 void ImageGuardTest::onlyRasterFormatsAreRead_data() {
@@ -483,6 +659,33 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QCOMPARE(check.problem, format.isEmpty()
                                 ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
                                 : QString());
+}
+
+void ImageGuardTest::decoderLimitHoldsFromTheStart_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("decodes");
+    // A colour JPEG decodes to 4 bytes a pixel; the limit is 16 MiB, a square of 2048.
+    QTest::newRow("2000 x 2000") << 2000 << true;
+    QTest::newRow("2100 x 2100") << 2100 << false;
+}
+
+// A sequential JPEG passes the check whatever its size: only the decoders' allocation limit,
+// set once as the application starts, bounds what it costs. Qt's refusal is said in the
+// problem, which names the file, not on its own.
+void ImageGuardTest::decoderLimitHoldsFromTheStart() {
+    QFETCH(int, side);
+    QFETCH(bool, decodes);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QByteArray jpeg = encoded(picture, "JPEG");
+    QVERIFY(checkPicture(jpeg).problem.isEmpty());
+    QString problem;
+    const QImage image = tarvel::decodePicture(jpeg, QSize(), &problem);
+    QCOMPARE(!image.isNull(), decodes);
+    QCOMPARE(problem.isEmpty(), decodes);
+    QCOMPARE(
+        problem.contains(QLatin1String("exceeds the current allocation limit of 16 megabytes")),
+        !decodes);
 }
 
 void ImageGuardTest::everyFormatAThemeMayUseShows_data() {
@@ -551,6 +754,88 @@ void ImageGuardTest::lyingPictureGivesWayToTheNextPlace() {
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     // Kept: asking again neither reads the file nor warns again.
     QCOMPARE(loader.picture(kName).toImage().convertToFormat(QImage::Format_RGB32), shown);
+}
+
+// A JPEG whose colour profile names an illuminant no profile has: Qt says so and shows it.
+QByteArray jpegWithBadProfile() {
+    QByteArray profile(200, '\0');
+    qToBigEndian<quint32>(200, profile.data());
+    profile[8] = 4;  // version 4
+    profile.replace(12, 12, "mntrRGB XYZ ");
+    profile.replace(36, 4, "acsp");
+    qToBigEndian<quint32>(0x12345678, profile.data() + 68);
+    const QByteArray body = QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile;
+    QByteArray segment("\xff\xe2", 2);
+    segment += char((body.size() + 2) >> 8);
+    segment += char((body.size() + 2) & 0xFF);
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+void ImageGuardTest::decoderMessagesNameTheFile_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("line");  // after the file's quoted path
+    QTest::addColumn<bool>("shown");
+    QByteArray crc = card();
+    crc[chunkStarts(crc).at(2) + 10] = char(crc[chunkStarts(crc).at(2) + 10] ^ 0x55);
+    QTest::newRow("PNG image data damaged")
+        << crc
+        << ": " + refusal(QStringLiteral("its PNG chunk \"IDAT\" is damaged (its check sum does "
+                                         "not match)"))
+        << false;
+    QTest::newRow("PNG image data not zlib")
+        << png(4, 4, QByteArray("\x78\x9c\xff\xff\xff\xff", 6))
+        << ": " + refusal(QStringLiteral("its PNG image data is damaged")) << false;
+    // libpng prints this one on standard error itself.
+    QTest::newRow("PNG palette missing")
+        << png(4, 4, compressedZeros(4 * 5), 3)
+        << ": " + refusal(QStringLiteral("Unable to read image data; libpng error: IDAT: Missing "
+                                         "PLTE before IDAT"))
+        << false;
+    QTest::newRow("JPEG larger than the decoder takes")
+        << encoded(grey(3000, 3000), "JPEG")
+        << ": " + refusal(QStringLiteral("Unable to read image data; QImageIOHandler: Rejecting "
+                                         "image as it exceeds the current allocation limit of "
+                                         "16 megabytes"))
+        << false;
+    QTest::newRow("JPEG colour profile damaged")
+        << jpegWithBadProfile()
+        << QStringLiteral(
+               " shows, though its decoder said: Invalid ICC "
+               "illuminant")
+        << true;
+}
+
+// One line, Tarvel's, names the file and says what the decoder said; nothing else reaches
+// standard error, not even what libpng prints there itself.
+void ImageGuardTest::decoderMessagesNameTheFile() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, line);
+    QFETCH(bool, shown);
+    QTemporaryDir theme;
+    QVERIFY(writeFile(theme.filePath(kName), data));
+    const QString path = QRegularExpression::escape(theme.filePath(kName));
+    const QString start = shown ? QStringLiteral("^Tarvel: picture file \"")
+                                : QStringLiteral("^Tarvel: ignoring picture file \"");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(start + path + "\"" +
+                                                          QRegularExpression::escape(line) + "$"));
+    const int scratch = memfd_create("tst_image_guard", MFD_CLOEXEC);
+    const int saved = dup(STDERR_FILENO);
+    QVERIFY(scratch >= 0 && saved >= 0 && dup2(scratch, STDERR_FILENO) >= 0);
+    PictureLoader loader({theme.path()});
+    const QImage image = loader.picture(kName, 1.0).toImage();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QByteArray written(4096, '\0');
+    const ssize_t got = pread(scratch, written.data(), size_t(written.size()), 0);
+    close(scratch);
+    QCOMPARE(QByteArray(written.constData(), qsizetype(std::max<ssize_t>(got, 0))), QByteArray());
+    QCOMPARE(image.size(), QSize(73, 97));
+    // The picture's own grey there is 70; JPEG keeps it within a few steps.
+    if (shown)
+        QVERIFY2(std::abs(qGray(image.pixel(10, 0)) - 70) <= 6,
+                 qPrintable(QString::number(qGray(image.pixel(10, 0)))));
 }
 
 TARVEL_UI_TEST_MAIN(ImageGuardTest)

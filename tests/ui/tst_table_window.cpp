@@ -3,13 +3,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <random>
 #include <vector>
 
-#include "style.h"
+#include "picture_names.h"
 #include "window_test_support.h"
 #include "windows/card_names.h"
 #include "windows/game_over_dialog.h"
@@ -20,10 +22,11 @@
 using tarvel::helpWindow;
 using tarvel::PictureBox;
 using tarvel::PictureLoader;
+using tarvel::showHelpWindow;
 using tarvel::TableWindow;
 using tarvel::Wait;
-using tarvel::test::SeededChance;
 using tarvel::test::layoutFace;
+using tarvel::test::SeededChance;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
 
@@ -47,9 +50,8 @@ QString file(const TableWindow& window, int box) {
     return window.pictureBox(box)->file();
 }
 
-// The naming rule of the faces and the blank, written out here once more.
 QString face(int card) {
-    return QStringLiteral("C %1.dat").arg(card);
+    return QString::fromStdString(tarvel::FacePicture(card));
 }
 
 // A state with what ShowCards reads: the computer's hand, its back, the player's hand and the
@@ -116,19 +118,19 @@ class TableWindowTest : public QObject {
     void labels();
     void menus();
     void f1OpensHelp();
+    void closingTheTableWithHelpOpen_data();
+    void closingTheTableWithHelpOpen();
     void startsEmpty();
     void showsTheDeal();
     void showCards_data();
     void showCards();
     void trickWinner_data();
     void trickWinner();
-    void onlyBoxesWhoseValueChangesAreSent();
     void computersBoxesNeverHideABack_data();
     void computersBoxesNeverHideABack();
     void accessibleNames();
     void cardNames_data();
     void cardNames();
-    void cardNamesMatchTheFaces();
     void handClicksReachTheGameOnlyWhileAllowed();
     void otherBoxesIgnoreClicks();
     void wholeGames_data();
@@ -185,36 +187,34 @@ void TableWindowTest::window() {
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
 }
 
-// prepare() decodes the blank and every back once, into the loader a table is then built with:
-// the table shows those very pixmaps and decodes nothing of them again.
+// prepare() decodes the blank and every back into the loader a table is then built with: the
+// table shows the pictures as they were when prepared, not as the files hold them later.
 void TableWindowTest::preparedAhead() {
-    PictureLoader loader = builtInPictures();
-    TableWindow::prepare(loader);
-    const qint64 preparedBytes = loader.cachedBytes();
-    QHash<QString, qint64> prepared;
-    QStringList names{QStringLiteral("C 0.dat")};
+    QTemporaryDir theme;
+    QVERIFY(theme.isValid());
+    QStringList names{QString::fromStdString(tarvel::FacePicture(0))};
     for (int back = tarvel::kFirstBack; back <= tarvel::kLastBack; ++back)
-        names << QString::fromStdString(tarvel::BackFileOf(back));
-    qint64 bytes = 0;
-    for (const QString& name : names) {
-        const QPixmap pixmap = loader.picture(name);
-        QVERIFY2(!pixmap.isNull(), qPrintable(name));
-        prepared.insert(name, pixmap.cacheKey());
-        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-    }
-    QCOMPARE(preparedBytes, bytes);  // those, and nothing else
-    QCOMPARE(loader.cachedBytes(), bytes);
+        names << QString::fromStdString(tarvel::BackPicture(back));
+    const auto paint = [&](const QColor& colour) {
+        QImage picture(73, 97, QImage::Format_RGB32);
+        picture.fill(colour);
+        for (const QString& name : names)
+            QVERIFY(picture.save(theme.filePath(name), "PNG"));
+    };
+    paint(Qt::red);
+    PictureLoader loader(QStringList{theme.path()});
+    TableWindow::prepare(loader);
+    paint(Qt::blue);
 
     SeededChance chance(1);
     TableWindow window(chance, loader);
     window.game().StartGame();
-    const tarvel::GameState& state = window.game().State();
-    QVERIFY(state.CompCount > 0);
-    const QString back = QString::fromStdString(state.BackFile);
-    QVERIFY(prepared.contains(back));
-    QCOMPARE(window.pictureBox(tarvel::compBox(1))->pixmap().cacheKey(), prepared.value(back));
-    QCOMPARE(window.pictureBox(tarvel::kWinnerBox)->pixmap().cacheKey(),
-             prepared.value(QStringLiteral("C 0.dat")));
+    QVERIFY(window.game().State().CompCount > 0);
+    for (const int box : {tarvel::compBox(1), tarvel::kWinnerBox}) {
+        const QImage shown = window.pictureBox(box)->pixmap().toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(QString::number(box)));
+        QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
+    }
 }
 
 void TableWindowTest::geometry_data() {
@@ -307,9 +307,50 @@ void TableWindowTest::f1OpensHelp() {
     QVERIFY(QTest::qWaitForWindowActive(&table.window));
     QTest::keyClick(&table.window, Qt::Key_F1);
     QCOMPARE(helpWindow(), help);
+    // And from minimised, as Qt's own title bar under Wayland leaves it.
+    help->setWindowState(Qt::WindowMinimized);
+    QTest::keyClick(&table.window, Qt::Key_F1);
+    QCOMPARE(helpWindow(), help);
+    QVERIFY(!help->isMinimized());
+    QVERIFY(help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), help);
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!helpWindow());
+}
+
+// Closing the table leaves a help window on view open, and the program running; a minimised
+// one, which may have no way back on view, is closed with the table, and the program ends.
+// The application's own event loop, which Qt ends on the last window only.
+void TableWindowTest::closingTheTableWithHelpOpen_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("on view") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void TableWindowTest::closingTheTableWithHelpOpen() {
+    QFETCH(bool, minimised);
+    Dealt table(1);
+    showHelpWindow();
+    QPointer<QWidget> help = helpWindow();
+    if (minimised)
+        help->setWindowState(Qt::WindowMinimized);
+    bool ended = true;
+    bool helpOnView = false;
+    QTimer::singleShot(0, &table.window, [&] { table.window.close(); });
+    // Looked at before quit(), which closes every window.
+    QTimer::singleShot(1000, &table.window, [&] {
+        ended = false;
+        helpOnView = help && help->isVisible() && !help->isMinimized();
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QCOMPARE(ended, minimised);
+    QCOMPARE(helpOnView, !minimised);
+    QVERIFY(!table.window.isVisible());
+    if (help)
+        help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TableWindowTest::startsEmpty() {
@@ -382,11 +423,11 @@ void TableWindowTest::showCards() {
     SeededChance chance(1);
     TableWindow fresh(chance, builtInPictures());
     TableWindow used(chance, builtInPictures());
-    used.ShowCards(
+    used.display().ShowCards(
         tableState({1, 2, 3, 4}, "B 36.dat", {10, 11, 12, 13}, {14, 15, 16, 17, 18, 19, 20, 21}));
-    used.ShowWinner(tarvel::kPlayer);
+    used.display().ShowWinner(tarvel::kPlayer);
     for (TableWindow* window : {&fresh, &used}) {
-        window->ShowCards(state);
+        window->display().ShowCards(state);
         for (int box = 1; box <= 16; ++box) {
             QCOMPARE(file(*window, box), files[box - 1]);
             QVERIFY(!window->pictureBox(box)->pixmap().isNull());
@@ -414,52 +455,13 @@ void TableWindowTest::trickWinner() {
     SeededChance chance(1);
     TableWindow window(chance, builtInPictures());
     for (int before : {0, 1, 2}) {
-        window.ShowWinner(before);
-        window.ShowWinner(seat);
+        window.display().ShowWinner(before);
+        window.display().ShowWinner(seat);
         QCOMPARE(::file(window, tarvel::kWinnerBox), file);
         QVERIFY(!window.pictureBox(tarvel::kWinnerBox)->pixmap().isNull());
     }
     for (int box = 1; box <= 16; ++box)
         QVERIFY(::file(window, box).isEmpty());
-}
-
-// A box is sent its picture only when what it shows changes: a card played sends the two boxes
-// it leaves and enters, the same table again sends nothing, a new back sends every back.
-void TableWindowTest::onlyBoxesWhoseValueChangesAreSent() {
-    SeededChance chance(1);
-    TableWindow window(chance, builtInPictures());
-    const auto mark = [&window] {
-        for (int box = 1; box <= tarvel::kPictureBoxes; ++box)
-            window.pictureBox(box)->setPicture(QStringLiteral("unsent"), QPixmap());
-    };
-    const auto sent = [&window] {
-        QList<int> boxes;
-        for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
-            if (file(window, box) != QStringLiteral("unsent"))
-                boxes << box;
-        }
-        return boxes;
-    };
-    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 2, 3, 4}, {}));
-    window.ShowWinner(0);
-    mark();
-    window.ShowCards(tableState({6, 7, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2}));
-    QCOMPARE(sent(), (QList<int>{tarvel::playerBox(2), tarvel::trickBox(1)}));
-    QCOMPARE(file(window, tarvel::playerBox(2)), QStringLiteral("C 0.dat"));
-    QCOMPARE(file(window, tarvel::trickBox(1)), QStringLiteral("C 2.dat"));
-
-    mark();
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
-    QCOMPARE(sent(), (QList<int>{tarvel::compBox(4), tarvel::trickBox(2)}));
-
-    mark();
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 34.dat", {1, 0, 3, 4}, {2, 7}));
-    window.ShowWinner(0);
-    QCOMPARE(sent(), QList<int>());
-
-    window.ShowCards(tableState({6, 0, 8, 9}, "B 36.dat", {1, 0, 3, 4}, {2, 7}));
-    QCOMPARE(sent(), (QList<int>{tarvel::compBox(3), tarvel::compBox(2), tarvel::compBox(1)}));
-    QCOMPARE(file(window, tarvel::compBox(3)), QStringLiteral("B 36.dat"));
 }
 
 void TableWindowTest::computersBoxesNeverHideABack_data() {
@@ -477,7 +479,7 @@ void TableWindowTest::computersBoxesNeverHideABack() {
     std::array<tarvel::Card, 4> comp{};
     for (int k = 1; k <= backs; ++k)
         comp[static_cast<std::size_t>(k - 1)] = static_cast<tarvel::Card>(k);
-    window.ShowCards(tableState(comp, "B 35.dat", {}, {}));
+    window.display().ShowCards(tableState(comp, "B 35.dat", {}, {}));
     const QImage table = window.centralWidget()->grab().toImage();
     PictureLoader pictures = builtInPictures();
     const QImage back = pictures.picture(QStringLiteral("B 35.dat")).toImage();
@@ -510,7 +512,7 @@ void TableWindowTest::accessibleNames() {
     window.game().StartGame();
     const auto& state = window.game().State();
     for (int i = 1; i <= 4; ++i) {
-        const int card = state.PlayerHand[i];
+        const tarvel::Card card = state.PlayerHand[i];
         QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(i))),
                  card ? tarvel::cardName(card) + QStringLiteral(", in your hand")
                       : QStringLiteral("Empty place in your hand"));
@@ -523,7 +525,7 @@ void TableWindowTest::accessibleNames() {
     }
 
     // The names follow what the boxes show; every back speaks the count.
-    window.ShowCards(tableState({0, 0, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3, 10}));
+    window.display().ShowCards(tableState({0, 0, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3, 10}));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
              QStringLiteral("Computer's hand: 1 card"));
     for (int k = 2; k <= 4; ++k) {
@@ -536,20 +538,20 @@ void TableWindowTest::accessibleNames() {
              QStringLiteral("Ace of hearts, in your hand"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::playerBox(2))),
              QStringLiteral("Empty place in your hand"));
-    window.ShowCards(tableState({0, 5, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3}));
+    window.display().ShowCards(tableState({0, 5, 7, 0}, "B 34.dat", {1, 0, 0, 0}, {3}));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(1))),
              QStringLiteral("Computer's hand: 2 cards"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::compBox(2))),
              QStringLiteral("Computer's hand: 2 cards"));
     QCOMPARE(accessibleName(window.pictureBox(tarvel::trickBox(2))),
              QStringLiteral("Trick card 2: empty"));
-    window.ShowWinner(tarvel::kPlayer);
+    window.display().ShowWinner(tarvel::kPlayer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("You won the last trick"));
-    window.ShowWinner(tarvel::kComputer);
+    window.display().ShowWinner(tarvel::kComputer);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("The computer won the last trick"));
-    window.ShowWinner(0);
+    window.display().ShowWinner(0);
     QCOMPARE(accessibleName(window.pictureBox(tarvel::kWinnerBox)),
              QStringLiteral("No trick winner shown"));
 
@@ -561,8 +563,8 @@ void TableWindowTest::accessibleNames() {
     }
 
     // Every control has a name a screen reader can speak.
-    window.ShowEndTrick(true);
-    window.ShowDrawCards(true);
+    window.display().ShowEndTrick(true);
+    window.display().ShowDrawCards(true);
     window.setPlayerName(QStringLiteral("Ann"));
     for (const char* name : {"Command1", "Command2", "PlayerName", "Label5"}) {
         QVERIFY2(!accessibleName(window.findChild<QWidget*>(QLatin1String(name))).isEmpty(), name);
@@ -588,30 +590,7 @@ void TableWindowTest::cardNames_data() {
 void TableWindowTest::cardNames() {
     QFETCH(int, card);
     QFETCH(QString, name);
-    QCOMPARE(tarvel::cardName(card), name);
-}
-
-// The names follow the suits the picture set draws on the faces.
-void TableWindowTest::cardNamesMatchTheFaces() {
-    using tarvel::draw::Suit;
-    const auto suitName = [](Suit suit) {
-        switch (suit) {
-            case Suit::Hearts:
-                return QStringLiteral("hearts");
-            case Suit::Spades:
-                return QStringLiteral("spades");
-            case Suit::Diamonds:
-                return QStringLiteral("diamonds");
-            case Suit::Clubs:
-                return QStringLiteral("clubs");
-        }
-        return QString();
-    };
-    for (int card = 1; card <= 32; ++card) {
-        QVERIFY2(tarvel::cardName(card).endsWith(QStringLiteral(" of ") +
-                                                 suitName(tarvel::draw::suitOf(card))),
-                 qPrintable(tarvel::cardName(card)));
-    }
+    QCOMPARE(tarvel::cardName(static_cast<tarvel::Card>(card)), name);
 }
 
 // A click on a hand box plays while the game takes clicks, and is dropped while it does not.
@@ -763,7 +742,7 @@ void TableWindowTest::wholeGames() {
         // Game, New Game: the second game starts clean and keeps the name.
         window.findChild<QAction*>(QStringLiteral("NewGame"))->trigger();
         QCOMPARE(state.Score[1] + state.Score[2], 0);
-        QCOMPARE(window.PlayerName(), std::string("Ann"));
+        QCOMPARE(window.display().PlayerName(), std::string("Ann"));
     }
 }
 
@@ -956,7 +935,7 @@ void TableWindowTest::nameIsShownLiterally() {
     window.setPlayerName(name);
     auto* label = window.findChild<QLabel*>(QStringLiteral("PlayerName"));
     QCOMPARE(label->text(), name);
-    QCOMPARE(QString::fromStdString(window.PlayerName()), name);
+    QCOMPARE(QString::fromStdString(window.display().PlayerName()), name);
     const QImage shown = window.centralWidget()->grab(label->geometry()).toImage();
     int ink = 0;
     for (int y = 0; y < shown.height(); ++y) {

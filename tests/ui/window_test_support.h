@@ -12,23 +12,17 @@
 
 #include "desktop/application_setup.h"
 #include "desktop/fonts.h"
+#include "picture_names.h"
 #include "seeded_chance.h"
 
 namespace tarvel::test {
 
-// The pictures of card size: the blank, the 32 faces and the three backs.
-inline QStringList cardPictureNames() {
-    QStringList names;
-    for (int n = 0; n <= 32; ++n)
-        names << QStringLiteral("C %1.dat").arg(n);
-    for (int n = 34; n <= 36; ++n)
-        names << QStringLiteral("B %1.dat").arg(n);
-    return names;
-}
-
-// Every picture the table shows: the two arrows and the card-size pictures.
+// Every picture the table shows.
 inline QStringList pictureNames() {
-    return QStringList{QStringLiteral("1.dat"), QStringLiteral("2.dat")} + cardPictureNames();
+    QStringList names;
+    for (const std::string& name : TablePictures())
+        names << QString::fromStdString(name);
+    return names;
 }
 
 // The installed face that a family of the stored layout is drawn in, as Qt's own search finds

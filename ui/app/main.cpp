@@ -11,6 +11,7 @@
 #include "desktop/application_setup.h"
 #include "desktop/fonts.h"
 #include "desktop/platform.h"
+#include "desktop/translations.h"
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
@@ -21,7 +22,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Tarvel: cannot open /dev/null for a closed standard descriptor.\n");
         return EXIT_FAILURE;
     }
-    tarvel::choosePlatform();
+    tarvel::nameApplication();
+    // --help, --version and a wrong option are answered with or without a display.
+    if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
+        return *status;
+    tarvel::choosePlatform(argc, argv);
     tarvel::holdStartMessages();
     QApplication app(argc, argv);
     tarvel::releaseStartMessages();
@@ -29,6 +34,7 @@ int main(int argc, char* argv[]) {
     tarvel::setUpApplication();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
+    tarvel::installTranslations();
     tarvel::setUpFonts();
 
     // The name comes first: Quit ends the program before any game or table exists. (A table

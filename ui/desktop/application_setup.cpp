@@ -10,10 +10,14 @@
 
 namespace tarvel {
 
-void setUpApplication() {
-    installWindowRules();
+void nameApplication() {
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
     QApplication::setApplicationVersion(QLatin1String(kVersion));
+}
+
+void setUpApplication() {
+    installWindowRules();
+    nameApplication();
     QApplication::setDesktopFileName(QLatin1String(kDesktopId));
     QApplication::setWindowIcon(programIcon());
 }

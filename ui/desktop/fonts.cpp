@@ -117,7 +117,9 @@ void setButtonFont(QPushButton* button, const QFont& font) {
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QRect inside =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    button->setFont(fittedFont(font, button->text(), inside.size(), Qt::TextShowMnemonic));
+    // Whole pixels: the pixel of slack that a label's stored width allows is the frame's here.
+    button->setFont(
+        fittedFont(font, button->text(), inside.size() - QSize(1, 0), Qt::TextShowMnemonic));
 }
 
 }  // namespace tarvel

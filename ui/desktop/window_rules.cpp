@@ -7,6 +7,7 @@
 #include "desktop/close_refusal.h"
 #include "desktop/fixed_size_keeper.h"
 #include "desktop/keyboard_to_modal.h"
+#include "desktop/minimised_modal.h"
 
 namespace tarvel {
 
@@ -19,6 +20,7 @@ void installWindowRules() {
     qApp->installEventFilter(new CloseRefusal(qApp));
     qApp->installEventFilter(new KeyboardToModal(qApp));
     qApp->installEventFilter(new FixedSizeKeeper(qApp));
+    qApp->installEventFilter(new MinimisedModal(qApp));
 }
 
 }  // namespace tarvel

@@ -2,12 +2,16 @@
 // costs no more than a true picture of its declared size; then decodes it.
 #include "pictures/image_guard.h"
 
+#include "pictures/decoder_messages.h"
+
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -23,6 +27,15 @@ constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
+// Bytes of GIF image data after its end code that Qt's decoder ignores; from there it reads on.
+constexpr qint64 kGifDataAfterEnd = 4096;
+
+// QImageReader's allocation limit holds for the whole process, so it is set once, as the
+// application starts, for every reader made after.
+void limitDecoders() {
+    QImageReader::setAllocationLimit(kDecoderLimitMiB);
+}
+Q_COREAPP_STARTUP_FUNCTION(limitDecoders)
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -130,21 +143,26 @@ class InflateCounter {
             const int result = inflate(&m_stream, Z_NO_FLUSH);
             if (inflated() > bound)
                 return false;
-            if (result != Z_OK)
+            if (result != Z_OK) {
                 m_ready = false;  // the end of the stream, or damage
+                m_damaged = result != Z_STREAM_END && result != Z_BUF_ERROR;
+            }
         }
         return true;
     }
+    // The data is not a zlib stream, or is cut inside one of its blocks.
+    bool damaged() const { return m_damaged; }
     qint64 inflated() const { return static_cast<qint64>(m_stream.total_out); }
 
   private:
     z_stream m_stream{};
     bool m_initialised;
     bool m_ready;  // until the end of the stream or damage
+    bool m_damaged = false;
     std::array<Bytef, 16384> m_scratch{};
 };
 
-PictureCheck checkPng(const QByteArray& data) {
+PictureCheck checkPng(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "png";
     QByteArray kept = data.first(kSignatureSize);
@@ -170,6 +188,15 @@ PictureCheck checkPng(const QByteArray& data) {
             return refused(
                 check,
                 QStringLiteral("its PNG chunk \"%1\" is cut short").arg(chunkTypeText(type)));
+        // Critical chunks (an upper-case first letter) and the transparency make the picture;
+        // the rest (text, colour profiles, palettes suggested for other screens) is left out.
+        const bool keep = (type[0] & 0x20) == 0 || std::memcmp(type, "tRNS", 4) == 0;
+        // libpng reports a damaged chunk on standard error itself, where no file is named.
+        if (keep && qFromBigEndian<quint32>(type + 4 + length) !=
+                        crc32(0, reinterpret_cast<const Bytef*>(type), 4 + length))
+            return refused(check, QStringLiteral("its PNG chunk \"%1\" is damaged (its check "
+                                                 "sum does not match)")
+                                      .arg(chunkTypeText(type)));
         const bool ihdr = std::memcmp(type, "IHDR", 4) == 0;
         if (pos == kSignatureSize) {
             qint64 pixelBytes = 0;
@@ -182,23 +209,23 @@ PictureCheck checkPng(const QByteArray& data) {
                                                      "than Tarvel decodes")
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize))
                                           .arg(qFromBigEndian<quint32>(header + kHeaderSize + 4)));
-            check.needed = *size;
+            work.needed = *size;
         } else if (ihdr) {
             return refused(check, QStringLiteral("its PNG header comes twice"));
         }
         if (std::memcmp(type, "IDAT", 4) == 0) {
             const bool within =
-                counter.feed(header + kHeaderSize, length, check.needed + kPngInflateMargin);
-            check.inflated = counter.inflated();
+                counter.feed(header + kHeaderSize, length, work.needed + kPngInflateMargin);
+            work.inflated = counter.inflated();
             if (!within)
                 return refused(check, QStringLiteral("its PNG image data inflates to more than "
                                                      "the %1 bytes its header needs")
-                                          .arg(check.needed));
+                                          .arg(work.needed));
+            // libpng would say so on standard error, and Qt show the rows before as a picture.
+            if (counter.damaged())
+                return refused(check, QStringLiteral("its PNG image data is damaged"));
         }
-        // Critical chunks (an upper-case first letter) and the transparency make the picture;
-        // the rest (text, colour profiles, palettes suggested for other screens) is left out.
-        const bool critical = (type[0] & 0x20) == 0;
-        if (critical || std::memcmp(type, "tRNS", 4) == 0)
+        if (keep)
             kept += data.sliced(pos, kHeaderSize + length + kCrcSize);
         if (std::memcmp(type, "IEND", 4) == 0)
             break;
@@ -208,13 +235,19 @@ PictureCheck checkPng(const QByteArray& data) {
     return check;
 }
 
-// Counts the start-of-scan markers the way libjpeg reads the file: a marker segment is
-// skipped by its length, and between segments everything up to the next marker is scan data.
-PictureCheck checkJpeg(const QByteArray& data) {
+// Walks the marker segments the way libjpeg reads the file: a marker segment is skipped by its
+// length, and between segments everything up to the next marker is scan data. Counted: the
+// segments (libjpeg keeps comments and APP1/APP2 in a list it walks to the end for each new
+// one, so a million empty comments cost minutes), the scans, and the coefficients libjpeg
+// holds for a picture it cannot show scan by scan, outside the decoder's allocation limit.
+PictureCheck checkJpeg(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "jpeg";
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype size = data.size();
+    bool progressive = false;
+    int components = 0;
+    qint64 pixels = 0;
     qsizetype pos = 2;  // after the start of image
     while (pos < size) {
         if (bytes[pos] != 0xFF) {
@@ -233,19 +266,123 @@ PictureCheck checkJpeg(const QByteArray& data) {
             continue;
         if (marker == 0xD9)  // the end of the image: nothing after it is read
             break;
-        if (marker == 0xDA && ++check.scans > kMaxJpegScans)
-            return refused(check,
-                           QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
+        if (++work.segments > kMaxJpegSegments)
+            return refused(
+                check,
+                QStringLiteral("its JPEG has more than %1 marker segments").arg(kMaxJpegSegments));
         if (size - pos < 2)
             break;
-        pos += (bytes[pos] << 8) | bytes[pos + 1];
+        const qsizetype length = (bytes[pos] << 8) | bytes[pos + 1];
+        // A start of frame other than the table definitions (DHT, JPG, DAC) between them.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && size - pos >= 8) {
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            pixels = qint64(qFromBigEndian<quint16>(bytes + pos + 3)) *
+                     qFromBigEndian<quint16>(bytes + pos + 5);
+            components = bytes[pos + 7];
+        }
+        if (marker == 0xDA) {
+            if (++work.scans > kMaxJpegScans)
+                return refused(
+                    check, QStringLiteral("its JPEG has more than %1 scans").arg(kMaxJpegScans));
+            // A progressive picture, or one whose scans each hold some of its components, is
+            // held whole as coefficients, two bytes each, until its last scan.
+            const int inScan = size - pos >= 3 ? bytes[pos + 2] : components;
+            if (progressive || inScan < components)
+                work.held = pixels * components * 2;
+            if (work.held > kDecoderLimitBytes)
+                return refused(check, QStringLiteral("its JPEG needs %1 MiB while decoding, more "
+                                                     "than Tarvel allows")
+                                          .arg((work.held + (1 << 20) - 1) >> 20));
+        }
+        pos += length;
     }
     check.data = data;
     return check;
 }
 
+// Counts the pixels a GIF picture's LZW codes write, as Qt's decoder walks them: each code
+// writes its whole string, even past the picture. Only codes a true encoder writes are taken.
+class LzwPixelCounter {
+  public:
+    explicit LzwPixelCounter(int minimumCodeSize)
+        : m_rootBits(minimumCodeSize), m_clear(1 << minimumCodeSize) {
+        reset();
+    }
+
+    // False once the codes are ones no encoder writes.
+    bool feed(uchar byte) {
+        if (m_afterEnd >= 0) {
+            ++m_afterEnd;
+            return true;
+        }
+        m_bits |= quint32(byte) << m_bitCount;
+        m_bitCount += 8;
+        while (m_bitCount >= m_codeSize) {
+            const int code = int(m_bits & ((1u << m_codeSize) - 1));
+            m_bits >>= m_codeSize;
+            m_bitCount -= m_codeSize;
+            if (code == m_clear) {
+                reset();
+            } else if (code == m_clear + 1) {
+                m_afterEnd = 0;
+                return true;
+            } else if (m_previous < 0) {
+                if (code >= m_clear)
+                    return false;
+                ++m_pixels;
+                m_previous = code;
+            } else {
+                // A code not yet in the table may only be the next one, the previous string
+                // and its own first pixel.
+                if (code > m_next)
+                    return false;
+                const int previousLength = length(m_previous);
+                const int written = code == m_next ? previousLength + 1 : length(code);
+                if (m_next < kMaxCodes) {
+                    m_lengths[size_t(m_next)] = quint16(previousLength + 1);
+                    ++m_next;
+                    if (m_next >= (1 << m_codeSize) && m_codeSize < kMaxCodeBits)
+                        ++m_codeSize;
+                }
+                m_pixels += written;
+                m_previous = code;
+            }
+        }
+        return true;
+    }
+    qint64 pixels() const { return m_pixels; }
+    // Bytes of image data after the end code, -1 before it.
+    qint64 afterEnd() const { return m_afterEnd; }
+
+  private:
+    static constexpr int kMaxCodeBits = 12;
+    static constexpr int kMaxCodes = 1 << kMaxCodeBits;
+
+    void reset() {
+        m_codeSize = m_rootBits + 1;
+        m_next = m_clear + 2;
+        m_previous = -1;
+    }
+    int length(int code) const { return code < m_clear ? 1 : m_lengths[size_t(code)]; }
+
+    int m_rootBits;
+    int m_clear;
+    int m_codeSize = 0;
+    int m_next = 0;
+    int m_previous = -1;  // none since the last clear
+    quint32 m_bits = 0;
+    int m_bitCount = 0;
+    qint64 m_pixels = 0;
+    qint64 m_afterEnd = -1;
+    std::array<quint16, kMaxCodes> m_lengths{};
+};
+
 // Passes on the first picture and the trailer: the later frames of an animation never show.
-PictureCheck checkGif(const QByteArray& data) {
+// The first picture's codes are counted: Qt's decoder takes as long as the pixels they write,
+// and a few codes repeated can write thousands each (48 s for a card-sized file at 4 MiB).
+PictureCheck checkGif(const QByteArray& data, CheckWork& work) {
     PictureCheck check;
     check.format = "gif";
     check.data = data;
@@ -254,11 +391,17 @@ PictureCheck checkGif(const QByteArray& data) {
     const auto colourTable = [](uchar flags) -> qsizetype {
         return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
     };
-    const auto skipSubBlocks = [&](qsizetype& at) {
+    // Calls `take` on each byte of the sub-blocks from `at`, which ends after their end, until
+    // `take` says no more; true when their end was reached.
+    const auto walkSubBlocks = [&](qsizetype& at, auto take) {
         while (at < size) {
             const uchar length = bytes[at++];
             if (length == 0)
                 return true;
+            for (qsizetype i = at; i < std::min(size, at + length); ++i) {
+                if (!take(bytes[i]))
+                    return false;
+            }
             at += length;
         }
         return false;
@@ -271,17 +414,47 @@ PictureCheck checkGif(const QByteArray& data) {
         const uchar block = bytes[pos++];
         if (block == 0x21) {  // an extension: its label, then sub-blocks
             ++pos;
-            if (!skipSubBlocks(pos))
+            if (!walkSubBlocks(pos, [](uchar) { return true; }))
                 break;
         } else if (block == 0x2C) {  // a picture: its place, colours, code size, sub-blocks
             constexpr qsizetype kDescriptorSize = 9;
             if (size - pos < kDescriptorSize)
                 break;
-            pos += kDescriptorSize + colourTable(bytes[pos + 8]) + 1;
-            if (!skipSubBlocks(pos))
+            const qint64 width = qFromLittleEndian<quint16>(bytes + pos + 4);
+            const qint64 height = qFromLittleEndian<quint16>(bytes + pos + 6);
+            if (width * height > kDecoderLimitBytes / 4)
+                return refused(check, QStringLiteral("its GIF picture is %1 x %2 pixels, more "
+                                                     "than Tarvel decodes")
+                                          .arg(width)
+                                          .arg(height));
+            pos += kDescriptorSize + colourTable(bytes[pos + 8]);
+            if (pos >= size)
+                break;
+            // Encoders start at 2 to 8 bits a code; the table's 12 bits leave room up to 11.
+            const int codeSize = bytes[pos++];
+            if (codeSize < 1 || codeSize > 11)
+                return refused(check, QStringLiteral("its GIF image data is damaged"));
+            LzwPixelCounter counter(codeSize);
+            const qint64 bound = width * height + kGifPixelMargin;
+            bool regular = true;
+            const bool ended = walkSubBlocks(pos, [&](uchar byte) {
+                regular = counter.feed(byte) && counter.pixels() <= bound;
+                return regular;
+            });
+            work.pixels = counter.pixels();
+            if (!regular && counter.pixels() > bound)
+                return refused(check, QStringLiteral("its GIF codes write more than the %1 "
+                                                     "pixels of its picture")
+                                          .arg(width * height));
+            if (!regular)
+                return refused(check, QStringLiteral("its GIF image data is damaged"));
+            // Qt's decoder reads on after an end code once 4 KiB of data follow it.
+            if (counter.afterEnd() >= kGifDataAfterEnd)
+                return refused(check, QStringLiteral("its GIF image data goes on after its end"));
+            if (!ended)
                 break;
             check.data = data.first(pos) + ';';
-            check.frames = 1;
+            work.frames = 1;
             break;
         } else {
             break;  // the trailer, or damage the decoder reports
@@ -292,13 +465,15 @@ PictureCheck checkGif(const QByteArray& data) {
 
 }  // namespace
 
-PictureCheck checkPicture(const QByteArray& data) {
+PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {
+    CheckWork uncounted;
+    CheckWork& done = work ? *work : uncounted;
     if (data.startsWith(QByteArrayView(kPngSignature, kSignatureSize)))
-        return checkPng(data);
+        return checkPng(data, done);
     if (data.startsWith("\xFF\xD8\xFF"))
-        return checkJpeg(data);
+        return checkJpeg(data, done);
     if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
-        return checkGif(data);
+        return checkGif(data, done);
     PictureCheck check;
     if (data.startsWith("BM")) {
         check.format = "bmp";
@@ -308,23 +483,114 @@ PictureCheck checkPicture(const QByteArray& data) {
     return refused(check, QStringLiteral("only PNG, BMP, GIF and JPEG files are"));
 }
 
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem) {
+namespace {
+
+// One decode of `data` by the one decoder of `format`, within the allocation limit, into
+// `image` when it already has the size and format the decoder wants.
+bool readInto(const QByteArray& data, const QByteArray& format, QImage* image, QString* error) {
+    QByteArray copy = data;  // QBuffer wants a non-const array; this shares the bytes
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Another decoder could take the data for a format that refers to other files.
+    reader.setAutoDetectImageFormat(false);
+    if (reader.read(image))
+        return true;
+    *error = reader.errorString();
+    return false;
+}
+
+// A BMP decoded into memory filled with zeros and with ones: what differs, the file does not
+// define.
+QImage readBmp(const QByteArray& data, QString* error) {
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer, "bmp");
+    header.setAutoDetectImageFormat(false);
+    const QSize size = header.size();
+    const QImage::Format format = header.imageFormat();
+    if (!size.isValid() || format == QImage::Format_Invalid) {
+        QImage image;
+        if (readInto(data, "bmp", &image, error))
+            *error = QStringLiteral("its BMP header is damaged");
+        return {};
+    }
+    if (qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() >
+        kDecoderLimitBytes * 8) {
+        *error = QStringLiteral("its BMP header declares %1 x %2 pixels, more than Tarvel decodes")
+                     .arg(size.width())
+                     .arg(size.height());
+        return {};
+    }
+    QImage zeros(size, format);
+    QImage ones(size, format);
+    if (zeros.isNull() || ones.isNull()) {
+        *error = QStringLiteral("there is not enough memory for it");
+        return {};
+    }
+    zeros.fill(0);
+    std::memset(ones.bits(), 0xFF, static_cast<size_t>(ones.sizeInBytes()));
+    const uchar* zeroBits = zeros.constBits();
+    const uchar* oneBits = ones.constBits();
+    if (!readInto(data, "bmp", &zeros, error) || !readInto(data, "bmp", &ones, error))
+        return {};
+    // The decoder made images of its own: what they hold outside the file is not known.
+    if (zeros.constBits() != zeroBits || ones.constBits() != oneBits) {
+        *error = QStringLiteral("its BMP header does not say how it is decoded");
+        return {};
+    }
+    // Compared by index where there is one: two indexes may stand for one colour.
+    const bool indexed = zeros.depth() <= 8;
+    QImage shown;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (indexed ? zeros.pixelIndex(x, y) == ones.pixelIndex(x, y)
+                        : zeros.pixel(x, y) == ones.pixel(x, y))
+                continue;
+            if (shown.isNull())
+                shown = zeros.convertToFormat(QImage::Format_ARGB32);
+            reinterpret_cast<QRgb*>(shown.scanLine(y))[x] = 0;
+        }
+    }
+    if (shown.isNull())
+        return zeros;
+    return shown;
+}
+
+}  // namespace
+
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
+                     QStringList* remarks) {
     PictureCheck check = checkPicture(data);
     if (*problem = check.problem; !problem->isEmpty())
         return {};
-    QBuffer buffer(&check.data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, check.format);
-    // Another decoder could take the data for a format that refers to other files.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kDecoderLimitMiB);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        *problem =
-            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
+    QString error;
+    QImage image;
+    QStringList said;
+    {
+        DecoderMessages messages;
+        if (check.format == "bmp")
+            image = readBmp(check.data, &error);
+        else
+            readInto(check.data, check.format, &image, &error);
+        said = messages.take();
+        said.removeDuplicates();
+    }
+    // libpng's own error ends the decoding where it is, and Qt keeps the rows read so far.
+    const bool failed = image.isNull() || !said.filter(QStringLiteral("libpng error")).isEmpty();
+    if (failed) {
+        image = QImage();
+        QStringList why = said;
+        if (!error.isEmpty())
+            why.prepend(error);
+        *problem = QStringLiteral("it is not a picture Tarvel can read (%1)")
+                       .arg(why.join(QStringLiteral("; ")));
     } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
         image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
     }
+    if (!image.isNull() && remarks)
+        *remarks = said;
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace tarvel {
 
@@ -16,6 +17,11 @@ constexpr qint64 kPngInflateMargin = 1024;
 // Scans a JPEG may have. A progressive colour picture has about ten; each scan is another pass
 // over the whole picture (about 0.6 ms at 2000 x 2000), so a file of many cost minutes.
 constexpr int kMaxJpegScans = 32;
+// Marker segments a JPEG may have. A true picture has a few dozen (tables, comments, one
+// header a scan); libjpeg's cost grows with the square of the comments and profiles it keeps.
+constexpr int kMaxJpegSegments = 256;
+// Pixels a GIF picture's codes may write beyond its size: one string as long as the table holds.
+constexpr qint64 kGifPixelMargin = 4096;
 
 // What the check found. When `problem` is empty, `data` (what to decode) goes to the decoder
 // for `format`, and only to that one: a file is never handed to a reader that could follow a
@@ -26,12 +32,18 @@ struct PictureCheck {
     // Why not, as a phrase that follows "ignoring picture file "…": ", e.g. "it is not a
     // picture Tarvel can read (its JPEG has more than 32 scans)".
     QString problem;
+};
 
-    // The work done, for the tests and the fuzzer.
+// The work a check did, kept only for a caller that asks: the tests and the fuzzer show with it
+// that each check stops within its bound.
+struct CheckWork {
     qint64 inflated = 0;  // PNG: bytes its image data inflated to before the check stopped
     qint64 needed = 0;    // PNG: bytes its header's size and depth need
     int scans = 0;        // JPEG: scans seen before the check stopped
+    int segments = 0;     // JPEG: marker segments seen before the check stopped
+    qint64 held = 0;      // JPEG: bytes of coefficients libjpeg holds for a multi-scan picture
     int frames = 0;       // GIF: pictures passed on to the decoder, at most the first
+    qint64 pixels = 0;    // GIF: pixels the first picture's codes write, counted until refused
 };
 
 // Accepts PNG, BMP, GIF and JPEG, recognised by content (the files are named ".dat" whatever
@@ -41,15 +53,24 @@ struct PictureCheck {
 //   refused. Image data that inflates to more than the header needs is refused: the decoder
 //   would inflate all of it (10 s for 4 MiB of compressed zeros). Only the chunks that make
 //   the picture are passed on, so no text or colour profile is ever inflated.
-// - JPEG: more than kMaxJpegScans scans are refused.
-// - GIF: only the first picture is passed on; the rest is never decoded.
+// - JPEG: more than kMaxJpegScans scans or kMaxJpegSegments marker segments are refused, and
+//   so is a progressive or multi-scan picture whose coefficients need more than the decoder's
+//   allocation limit.
 // - BMP: passed unchanged; its cost is bounded by its size, which the allocation limit bounds.
-PictureCheck checkPicture(const QByteArray& data);
+// - GIF: only the first picture is passed on; the rest is never decoded. Its codes may write
+//   no more pixels than it holds (plus kGifPixelMargin), and only codes an encoder writes.
+PictureCheck checkPicture(const QByteArray& data, CheckWork* work = nullptr);
 
 // A picture file's bytes as an image: checked as above, then read by the one decoder of the
 // format found, within the allocation limit. A picture larger than `box` (in its own pixels;
 // an empty size for no limit) keeps only its top-left box-size part, all that a box shows.
 // A null image, with `problem` set to why, when the file cannot be used.
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem);
+// Qt's BMP decoder leaves the pixels a file does not hold (rows cut short, RLE that ends early
+// or jumps over pixels) as the memory held before, so a BMP is decoded twice, into memory
+// filled with different bytes: a pixel the two do not agree on is transparent.
+// What the decoders print while decoding is never printed: it ends `problem` when the file
+// cannot be used, and otherwise goes to `remarks` when given, for a line that names the file.
+QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
+                     QStringList* remarks = nullptr);
 
 }  // namespace tarvel

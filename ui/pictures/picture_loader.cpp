@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "picture_names.h"
 #include "pictures/image_guard.h"
 
 namespace tarvel {
@@ -57,12 +59,9 @@ FileResult readRegularFile(const QString& path) {
         result.problem = errorText(errno);
         return result;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.problem = file.errorString();
-        return result;
-    }
+    // Plain calls rather than QFile, which checks the descriptor and its place once more: on a
+    // slow folder (a network or FUSE mount) each call costs the folder's delay.
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     const QString tooLarge =
         QStringLiteral("it is larger than %1 bytes").arg(PictureLoader::kMaxFileSize);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -74,11 +73,25 @@ FileResult readRegularFile(const QString& path) {
         return result;
     }
     // One byte past the size seen: a file that grows meanwhile cannot push the read past the
-    // cap, and the buffer is never larger than the file needs.
-    const QByteArray data = file.read(info.st_size + 1);
-    if (file.error() != QFileDevice::NoError)
-        result.problem = file.errorString();
-    else if (data.size() > PictureLoader::kMaxFileSize)
+    // cap, and the buffer is never larger than the file needs. A regular file reads short only
+    // at its end, so a true picture costs one read.
+    QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype held = 0;
+    while (held < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + held, static_cast<size_t>(data.size() - held));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.problem = errorText(errno);
+            return result;
+        }
+        const bool end = got < data.size() - held;
+        held += got;
+        if (end)
+            break;
+    }
+    data.truncate(held);
+    if (data.size() > PictureLoader::kMaxFileSize)
         result.problem = tooLarge;
     else if (data.isEmpty())
         result.problem = QStringLiteral("it is empty");
@@ -186,11 +199,7 @@ QStringList PictureLoader::defaultDirectories() {
 }
 
 QString PictureLoader::companionName(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype slash = name.lastIndexOf(u'/');
-    if (dot <= slash + 1)
-        return name + QStringLiteral("@2x");
-    return name.first(dot) + QStringLiteral("@2x") + name.sliced(dot);
+    return QString::fromStdString(CompanionPicture(name.toStdString()));
 }
 
 qreal PictureLoader::applicationRatio() {
@@ -222,13 +231,6 @@ QPixmap PictureLoader::picture(const QString& name, qreal ratio) {
     return pixmap;
 }
 
-qint64 PictureLoader::cachedBytes() const {
-    qint64 bytes = 0;
-    for (const QPixmap& pixmap : m_cache)
-        bytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-    return bytes;
-}
-
 QPixmap PictureLoader::load(const QString& name, int density) {
     // The companion first where it is wanted; the first directory with a usable one of the two
     // ends the search.
@@ -245,7 +247,14 @@ QPixmap PictureLoader::load(const QString& name, int density) {
                 continue;
             QString problem = result.problem;
             if (result.data) {
-                const QImage image = decodePicture(*result.data, box * ratio, &problem);
+                QStringList remarks;
+                const QImage image = decodePicture(*result.data, box * ratio, &problem, &remarks);
+                if (!remarks.isEmpty())
+                    qWarning().noquote()
+                        << QStringLiteral(
+                               "Tarvel: picture file \"%1\" shows, though its decoder "
+                               "said: %2")
+                               .arg(readablePath(path), remarks.join(QStringLiteral("; ")));
                 if (!image.isNull()) {
                     QPixmap pixmap = QPixmap::fromImage(image);
                     pixmap.setDevicePixelRatio(ratio);

@@ -57,9 +57,6 @@ class PictureLoader {
     // is bounded by the boxes whatever the files hold.
     QPixmap picture(const QString& name, qreal ratio = applicationRatio());
 
-    // The bytes the kept pictures hold.
-    qint64 cachedBytes() const;
-
   private:
     QPixmap load(const QString& name, int density);
 

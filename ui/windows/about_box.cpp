@@ -38,7 +38,7 @@ void setBoldLine(QLabel* label) {
 AboutBox::AboutBox(QWidget* parent)
     : NoEscapeDialog(parent, fixedFrame(Qt::Dialog, Qt::WindowCloseButtonHint)) {
     setObjectName(QStringLiteral("AboutGame"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(programIcon());
     setModal(true);
     setFixedSize(248, 277);
@@ -50,16 +50,16 @@ AboutBox::AboutBox(QWidget* parent)
     setAutoFillBackground(true);
 
     setBoldLine(addWhiteLabel(this, "Label1",
-                              QStringLiteral("Tarvel Version ") + QLatin1String(kShortVersion),
+                              tr("Tarvel Version %1").arg(QLatin1String(kShortVersion)),
                               {-59, 200, 367, 16}));
-    setBoldLine(addWhiteLabel(this, "Label2", QStringLiteral("Written by the Tarvel developers"),
-                              {-4, 216, 257, 16}));
+    setBoldLine(
+        addWhiteLabel(this, "Label2", tr("Written by the Tarvel developers"), {-4, 216, 257, 16}));
     setBoldLine(
         addWhiteLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
     // The notice keeps the default interface font, fitted to its two lines' height.
     QLabel* notice = addWhiteLabel(this, "Label4",
-                                   QStringLiteral("Tarvel may be copied and given away freely. "
-                                                  "Please pass it on unchanged."),
+                                   tr("Tarvel may be copied and given away freely. "
+                                      "Please pass it on unchanged."),
                                    {0, 248, 249, 25});
     setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
     // Its box reaches down to the window's bottom edge, so the second line's descenders, which

@@ -1,26 +1,29 @@
-// What the table's boxes show, by name: the picture files and what a screen reader speaks.
+// What each box of the table shows: its picture file and what a screen reader says of it.
 #pragma once
 
 #include <QString>
+#include <string>
+
+#include "cards.h"
 
 namespace tarvel {
 
 // "Ace of hearts" for card 1..32; an empty string for anything else.
-QString cardName(int card);
+QString cardName(Card card);
 
-// The picture files. A face or the blank: "C", one blank, the card 0..32 in decimal, ".dat",
-// so the 0 of an empty place gives the blank "C 0.dat". The trick winner's arrow: "2.dat" for
-// the player (seat 1), "1.dat" for the computer (seat 2), the digit not being the seat; the
-// blank for 0. The backs are named by the game (BackFile).
-const QString& faceFile(int card);
-const QString& winnerFile(int seat);
+// A box's picture file and its spoken name, which always change together.
+struct BoxLook {
+    QString file;
+    QString name;
+};
 
-// The spoken names. A place in the player's hand or in the trick (1..8) holding card, or 0
-// for none; a box of the computer's hand showing a back or not, in a hand of `backs` cards;
-// the trick-winner box showing seat's arrow, or 0 for none.
-QString handPlaceName(int card);
-QString trickPlaceName(int position, int card);
-QString computerPlaceName(bool back, int backs);
-QString winnerName(int seat);
+// A place in the player's hand, or in the trick at position 1..8, holding card, or 0 for none.
+BoxLook handPlace(Card card);
+BoxLook trickPlace(int position, Card card);
+// A box of the computer's hand in a hand of `backs` cards, showing the back `backFile` or,
+// when it is not one of the `backs`, the blank.
+BoxLook computerPlace(bool showsBack, int backs, const std::string& backFile);
+// The trick-winner box: seat's arrow, or the blank for 0.
+BoxLook winnerPlace(int seat);
 
 }  // namespace tarvel

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <string>
 
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
@@ -25,6 +27,18 @@ constexpr double kResultContrast = 3.0;  // large type
 // to the next row: an 18-point line is taller than 25 pixels, and the dialog is empty below each
 // name, so its descenders and marks have room there.
 constexpr int kNameRowPitch = 40;
+// The two lines in large type must end above what lies below them, whatever face draws their
+// letters: a CJK fallback face has a taller line than Liberation, a stand-in longer descenders,
+// and each is set smaller for it. The heading's box (73 pixels) reaches into the name row at 72,
+// so its ink must end above that row; the result's box, 49 pixels as laid out, reaches down to
+// the button, so that a result's descenders ("Empate", "Pareggio") are drawn whole in the empty
+// band above it. Both keep 2 pixels for the edge a glyph's antialiasing smears.
+constexpr int kInkEdge = 2;
+constexpr int kHeadingInk = 72 - 8 - kInkEdge;
+constexpr int kResultHeight = 208 - 152;
+constexpr int kResultInk = kResultHeight - kInkEdge;
+constexpr qreal kStep = 0.25;
+constexpr qreal kSmallest = 4;
 
 // A label of the dialog in its own font, fitted to its box, and ink.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
@@ -33,6 +47,46 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     setFittedFont(label, font, text);
     setTextColour(label, colour);
     return label;
+}
+
+// Whether one line of text, centred in a box of width and hanging from its top, inks only
+// inside the width (a wide stand-in's first or last letter may reach past its advance) and
+// above inkLimit.
+bool inkFits(const QFont& font, const QString& text, int width, int inkLimit) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal start = (width - metrics.horizontalAdvance(text)) / 2;
+    return line.ascent() + ink.bottom() <= inkLimit && start + ink.left() >= 0 &&
+           start + ink.right() <= width;
+}
+
+// font fitted to a box, then smaller until the text's ink stays in its width and ends inkLimit
+// pixels below its top.
+QFont inkFittedFont(const QFont& font, const QString& text, const QSize& box, int inkLimit) {
+    QFont fitted = fittedFont(font, text, box);
+    while (!inkFits(fitted, text, box.width(), inkLimit) &&
+           fitted.pointSizeF() - kStep >= kSmallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - kStep);
+    return fitted;
+}
+
+// The game's three results, each said in the player's language; the name and the scores are
+// shown as they come.
+QString shownResult(const std::string& result) {
+    static const char* const kResults[] = {
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
+        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
+    };
+    for (const char* known : kResults) {
+        if (result == known)
+            return GameOverDialog::tr(known);
+    }
+    return QString::fromStdString(result);
 }
 
 // The Ok button, drawn with one palette object for every dialog of the same colours. The style
@@ -72,7 +126,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     // A tool window has no task bar entry of its own; with no frame it cannot be moved.
     : NoEscapeDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GameOver"));
-    setWindowTitle(QStringLiteral("Game Over"));
+    setWindowTitle(tr("Game Over"));
     setFixedSize(402, 250);
     setFont(interfaceFont());
 
@@ -82,8 +136,10 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    addLabel(this, "Label1", QStringLiteral("Game Over"), QRect(49, 8, 319, 73),
-             serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
+    QLabel* heading = addLabel(this, "Label1", tr("Game Over"), QRect(49, 8, 319, 73),
+                               serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
+    heading->setFont(
+        inkFittedFont(serifFont(48, true), heading->text(), heading->size(), kHeadingInk));
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
     auto* name =
         new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, kNameRowPitch), row, this);
@@ -92,14 +148,16 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
              sansFont(13.5), row, colours.scores);
-    addLabel(this, "Label2", QStringLiteral("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
+    addLabel(this, "Label2", tr("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
              sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
              sansFont(13.5), row, colours.scores);
-    addLabel(this, "Label3", QString::fromStdString(texts.result), QRect(64, 152, 289, 49),
-             serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
+    QLabel* result =
+        addLabel(this, "Label3", shownResult(texts.result), QRect(64, 152, 289, kResultHeight),
+                 serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
+    result->setFont(inkFittedFont(serifFont(36, true), result->text(), {289, 49}, kResultInk));
 
-    auto* ok = new OkButton(QStringLiteral("&Ok"), this);
+    auto* ok = new OkButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(160, 208, 105, 33);
     // Enter presses the button because it has the focus, not because it is a default button.

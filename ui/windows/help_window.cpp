@@ -2,6 +2,7 @@
 #include "windows/help_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 #include "desktop/placement.h"
+#include "desktop/show_again.h"
+#include "desktop/translations.h"
 #include "rtf/rtf_reader.h"
 #include "windows/layout.h"
 
@@ -19,11 +22,22 @@ namespace {
 class HelpWindow;
 QPointer<HelpWindow> s_window;
 
+// The document in the language of the texts, else the English one.
+QString helpDocument() {
+    const QString language = shownLanguage();
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral(":/help/help_%1.rtf").arg(language);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return QStringLiteral(":/help.rtf");
+}
+
 class HelpWindow : public QWidget {
   public:
     HelpWindow() : QWidget(nullptr, fixedFrame(Qt::Window, Qt::WindowCloseButtonHint)) {
         setObjectName(QStringLiteral("Help"));
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(QCoreApplication::translate("tarvel::HelpWindow", "Help"));
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/help-32.png"), QSize(32, 32));
         icon.addFile(QStringLiteral(":/icons/help-16.png"), QSize(16, 16));
@@ -40,7 +54,7 @@ class HelpWindow : public QWidget {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setOpenLinks(false);
         // The document is built into the program; a missing resource leaves the view empty.
-        QFile file(QStringLiteral(":/help.rtf"));
+        QFile file(helpDocument());
         if (file.open(QIODevice::ReadOnly))
             readRtf(file.readAll(), *view->document());
         // Reading leaves the cursor at the end, and a focused view scrolls to its cursor.
@@ -63,9 +77,16 @@ class HelpWindow : public QWidget {
 void showHelpWindow() {
     if (!s_window)
         s_window = new HelpWindow;
+    // Where Qt draws the title bar, the compositor cannot undo its minimise: weston keeps a
+    // minimised window out of view whatever show() and raise() ask.
+    if (minimisedSinceShown(s_window)) {
+        showAgain(s_window);
+        return;
+    }
     s_window->show();
     s_window->raise();
     s_window->activateWindow();
+    followMinimise(s_window);
 }
 
 QWidget* helpWindow() {

@@ -12,7 +12,9 @@ class PictureBox : public QWidget {
   public:
     PictureBox(const QString& objectName, const QRect& geometry, QWidget* parent);
 
-    // file is the name of the picture file, kept so the box can tell what it shows.
+    // file is the name of the picture file, kept so the box can tell what it shows. The loader
+    // gives one pixmap per file, so a box given the pixmap it shows already is not repainted:
+    // the table's redraws send every box, and only the changed ones cost a paint.
     void setPicture(const QString& file, const QPixmap& pixmap);
     const QString& file() const { return m_file; }
     const QPixmap& pixmap() const { return m_pixmap; }

@@ -1,4 +1,4 @@
-// The table window: layout, menus, the display operations the game calls, and the clicks.
+// The table window: its layout, menus and clicks, made in build steps.
 #include "windows/table_window.h"
 
 #include <QCloseEvent>
@@ -12,9 +12,10 @@
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
 #include "desktop/program_icon.h"
+#include "desktop/show_again.h"
+#include "picture_names.h"
 #include "windows/about_box.h"
 #include "windows/card_names.h"
-#include "windows/game_over_dialog.h"
 #include "windows/help_window.h"
 #include "windows/layout.h"
 #include "windows/name_label.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr QColor kTableGreen(0, 128, 0);
 constexpr int kPauseMilliseconds = 2000;
 constexpr qreal kNamePoints = 13.5;  // the player's name and the computer's heading, in bold
-
-QString headingText() {
-    return QStringLiteral("Computer Player");
-}
 
 // Picture1 .. Picture17, in pixels at 96 dots per inch.
 constexpr std::array<QRect, kPictureBoxes> kBoxes{{
@@ -54,11 +51,6 @@ constexpr std::array<QRect, kPictureBoxes> kBoxes{{
     {8, 8, 73, 65},      // trick winner
 }};
 
-void setAccessibleNameIfNew(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-}
-
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -74,71 +66,18 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
 TableWindow::TableWindow(Chance& chance, PictureLoader loader)
     : QMainWindow(nullptr,
                   fixedFrame(Qt::Window, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)),
-      m_loader(std::move(loader)),
-      m_game(*this, chance) {
-    m_shown.fill(-1);
+      m_display(std::move(loader), m_widgets),
+      m_game(m_display, chance) {
     setObjectName(QStringLiteral("Tarvel"));
     setWindowTitle(QStringLiteral("Tarvel"));
     setWindowIcon(programIcon());
+    m_widgets.window = this;
 
-    auto* table = new QWidget;
-    table->setObjectName(QStringLiteral("table"));
-    table->setFixedSize(579, 418);
-    QPalette palette = table->palette();
-    palette.setColor(QPalette::Window, kTableGreen);
-    table->setPalette(palette);
-    table->setAutoFillBackground(true);
-    setCentralWidget(table);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    for (int box = 1; box <= kPictureBoxes; ++box) {
-        auto* picture = new PictureBox(QStringLiteral("Picture%1").arg(box),
-                                       kBoxes[static_cast<std::size_t>(box - 1)], table);
-        m_boxes[static_cast<std::size_t>(box - 1)] = picture;
-    }
-    for (int slot = 1; slot <= kHandSize; ++slot) {
-        connect(pictureBox(playerBox(slot)), &PictureBox::clicked, this,
-                [this, slot] { m_game.ClickHand(slot); });
-    }
-    // The boxes start with no picture, named as empty places.
-    for (int i = 1; i <= kHandSize; ++i) {
-        pictureBox(compBox(i))->setAccessibleName(computerPlaceName(false, 0));
-        pictureBox(playerBox(i))->setAccessibleName(handPlaceName(0));
-    }
-    for (int i = 1; i <= kTrickSize; ++i)
-        pictureBox(trickBox(i))->setAccessibleName(trickPlaceName(i, 0));
-    pictureBox(kWinnerBox)->setAccessibleName(winnerName(0));
-    // The computer's backs fill from Picture4, the leftmost, and the boxes to its right show
-    // the blank. Each box lies above its right-hand neighbour, so a blank never covers a back.
-    for (int box = 1; box <= 4; ++box)
-        pictureBox(box)->raise();
-
-    m_endTrick = addButton(table, "Command1", QStringLiteral("&End Trick"), {8, 312, 73, 33});
-    m_drawCards = addButton(table, "Command2", QStringLiteral("&Draw Cards"), {96, 312, 73, 33});
-    connect(m_endTrick, &QPushButton::clicked, this, [this] { m_game.EndTrick(); });
-    connect(m_drawCards, &QPushButton::clicked, this, [this] { m_game.DrawCards(); });
-
-    m_playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
-                                 Qt::AlignRight | Qt::AlignTop, table);
-    m_playerName->setNameFont(sansFont(kNamePoints, true));
-    auto* heading = new QLabel(headingText(), table);
-    heading->setObjectName(QStringLiteral("Label5"));
-    heading->setTextFormat(Qt::PlainText);
-    heading->setGeometry(408, 8, 161, 25);
-    setFittedFont(heading, sansFont(kNamePoints, true), heading->text());
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    m_pause = new QTimer(this);
-    m_pause->setObjectName(QStringLiteral("PauseTimer"));
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMilliseconds);
-    // A menu or the About box opened during the pause is closed before the game-over dialog
-    // comes: the dialog must not sit under a live menu or on top of another modal window.
-    m_pauseEnd = new UnobstructedStep(this);
-    connect(m_pause, &QTimer::timeout, this, [this] {
-        m_pauseEnd->run([this, token = m_pauseToken] { m_game.PauseElapsed(token); });
-    });
-
+    QWidget* table = buildTable();
+    buildPictureBoxes(table);
+    buildButtons(table);
+    buildLabels(table);
+    buildPause();
     buildMenus();
 
     // Settle the size first: a layout that still resizes the window at its first show makes
@@ -149,41 +88,110 @@ TableWindow::TableWindow(Chance& chance, PictureLoader loader)
 
 TableWindow::~TableWindow() = default;
 
+QWidget* TableWindow::buildTable() {
+    auto* table = new QWidget;
+    table->setObjectName(QStringLiteral("table"));
+    table->setFixedSize(579, 418);
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Window, kTableGreen);
+    table->setPalette(palette);
+    table->setAutoFillBackground(true);
+    setCentralWidget(table);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return table;
+}
+
+// The boxes start with no picture, named as empty places.
+void TableWindow::buildPictureBoxes(QWidget* table) {
+    for (int box = 1; box <= kPictureBoxes; ++box) {
+        const auto index = static_cast<std::size_t>(box - 1);
+        m_widgets.boxes[index] =
+            new PictureBox(QStringLiteral("Picture%1").arg(box), kBoxes[index], table);
+    }
+    for (int i = 1; i <= kHandSize; ++i) {
+        pictureBox(compBox(i))->setAccessibleName(computerPlace(false, 0, {}).name);
+        pictureBox(playerBox(i))->setAccessibleName(handPlace(0).name);
+        connect(pictureBox(playerBox(i)), &PictureBox::clicked, this,
+                [this, slot = i] { m_game.ClickHand(slot); });
+    }
+    for (int i = 1; i <= kTrickSize; ++i)
+        pictureBox(trickBox(i))->setAccessibleName(trickPlace(i, 0).name);
+    pictureBox(kWinnerBox)->setAccessibleName(winnerPlace(0).name);
+    // The computer's backs fill from Picture4, the leftmost, and the boxes to its right show
+    // the blank. Each box lies above its right-hand neighbour, so a blank never covers a back.
+    for (int box = 1; box <= 4; ++box)
+        pictureBox(box)->raise();
+}
+
+void TableWindow::buildButtons(QWidget* table) {
+    m_widgets.endTrick = addButton(table, "Command1", tr("&End Trick"), {8, 312, 73, 33});
+    m_widgets.drawCards = addButton(table, "Command2", tr("&Draw Cards"), {96, 312, 73, 33});
+    connect(m_widgets.endTrick, &QPushButton::clicked, this, [this] { m_game.EndTrick(); });
+    connect(m_widgets.drawCards, &QPushButton::clicked, this, [this] { m_game.DrawCards(); });
+}
+
+void TableWindow::buildLabels(QWidget* table) {
+    m_widgets.playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
+                                         Qt::AlignRight | Qt::AlignTop, table);
+    m_widgets.playerName->setNameFont(sansFont(kNamePoints, true));
+    auto* heading = new QLabel(headingText(), table);
+    heading->setObjectName(QStringLiteral("Label5"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setGeometry(408, 8, 161, 25);
+    setFittedFont(heading, sansFont(kNamePoints, true), heading->text());
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The two-second pause before the game-over dialog, named "PauseTimer". A menu or the About
+// box opened during it is closed before the dialog comes: the dialog must not sit under a live
+// menu or on top of another modal window.
+void TableWindow::buildPause() {
+    auto* pause = new QTimer(this);
+    pause->setObjectName(QStringLiteral("PauseTimer"));
+    pause->setSingleShot(true);
+    pause->setInterval(kPauseMilliseconds);
+    m_widgets.pause = pause;
+    m_pauseEnd = new UnobstructedStep(this);
+    connect(pause, &QTimer::timeout, this, [this] {
+        m_pauseEnd->run([this, token = m_display.pauseToken()] { m_game.PauseElapsed(token); });
+    });
+}
+
 void TableWindow::buildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("GameMenu"));
-    QAction* newGame = game->addAction(QStringLiteral("&New Game"), this, &TableWindow::newGame);
+    QAction* newGame = game->addAction(tr("&New Game"), this, &TableWindow::newGame);
     newGame->setObjectName(QStringLiteral("NewGame"));
     game->addSeparator();
-    QAction* exit = game->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    QAction* exit = game->addAction(tr("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* topics = help->addAction(QStringLiteral("H&elp"), this, [] { showHelpWindow(); });
+    QAction* topics = help->addAction(tr("H&elp"), this, [] { showHelpWindow(); });
     topics->setObjectName(QStringLiteral("Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About"), this, &TableWindow::showAbout);
+    QAction* about = help->addAction(tr("&About"), this, &TableWindow::showAbout);
     about->setObjectName(QStringLiteral("About"));
 }
 
-PictureBox* TableWindow::pictureBox(int box) const {
-    return m_boxes.at(static_cast<std::size_t>(box - 1));
-}
-
-GameOverDialog* TableWindow::gameOverDialog() const {
-    return m_gameOver;
-}
-
 void TableWindow::setPlayerName(const QString& name) {
-    m_playerName->setText(name);
+    m_widgets.playerName->setText(name);
+}
+
+void TableWindow::stopPause() {
+    m_widgets.pause->stop();
+    m_pauseEnd->cancel();
 }
 
 void TableWindow::newGame() {
-    m_pause->stop();
-    m_pauseEnd->cancel();
+    stopPause();
     m_game.StartGame();
+}
+
+QString TableWindow::headingText() {
+    return tr("Computer Player");
 }
 
 void TableWindow::prepare(PictureLoader& loader) {
@@ -191,9 +199,9 @@ void TableWindow::prepare(PictureLoader& loader) {
     // when it is first measured, and each letter's outline is read when first laid out; Qt
     // keeps both for every later font like it.
     QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
-    loader.picture(faceFile(0));
+    loader.picture(QString::fromStdString(FacePicture(0)));
     for (int back = kFirstBack; back <= kLastBack; ++back)
-        loader.picture(QString::fromStdString(BackFileOf(back)));
+        loader.picture(QString::fromStdString(BackPicture(back)));
 }
 
 void TableWindow::showAbout() {
@@ -201,96 +209,14 @@ void TableWindow::showAbout() {
     box.exec();
 }
 
-// The computer's hand by count, the player's hand and the trick card by card; only a box whose
-// value changes is sent its picture.
-void TableWindow::ShowCards(const GameState& state) {
-    const bool newBack = state.BackFile != m_backFile;
-    if (newBack)
-        m_backFile = state.BackFile;
-    const int backs = state.CompCount;
-    for (int k = 1; k <= kHandSize; ++k) {
-        // The backs fill from Picture4 leftwards, whichever slots of the hand hold the cards.
-        const bool back = backs >= k;
-        if (changes(compBox(k), back) || (back && newBack))
-            showPicture(compBox(k), back ? QString::fromStdString(m_backFile) : faceFile(0));
-    }
-    if (backs != m_backs) {
-        // Every back speaks the count, so one more or fewer renames them all.
-        m_backs = backs;
-        for (int k = 1; k <= kHandSize; ++k)
-            setAccessibleNameIfNew(pictureBox(compBox(k)), computerPlaceName(backs >= k, backs));
-    }
-    for (int i = 1; i <= kHandSize; ++i) {
-        const Card card = state.PlayerHand[i];
-        if (changes(playerBox(i), card)) {
-            showPicture(playerBox(i), faceFile(card));
-            setAccessibleNameIfNew(pictureBox(playerBox(i)), handPlaceName(card));
-        }
-    }
-    for (int i = 1; i <= kTrickSize; ++i) {
-        const Card card = state.TrickCards[i];
-        if (changes(trickBox(i), card)) {
-            showPicture(trickBox(i), faceFile(card));
-            setAccessibleNameIfNew(pictureBox(trickBox(i)), trickPlaceName(i, card));
-        }
-    }
-}
-
-void TableWindow::ShowWinner(int seat) {
-    if (!changes(kWinnerBox, seat))
-        return;
-    showPicture(kWinnerBox, winnerFile(seat));
-    setAccessibleNameIfNew(pictureBox(kWinnerBox), winnerName(seat));
-}
-
-bool TableWindow::changes(int box, int value) {
-    int& shown = m_shown[static_cast<std::size_t>(box - 1)];
-    if (shown == value)
-        return false;
-    shown = value;
-    return true;
-}
-
-void TableWindow::showPicture(int box, const QString& file) {
-    pictureBox(box)->setPicture(file, m_loader.picture(file));
-}
-
-void TableWindow::ShowEndTrick(bool shown) {
-    if (shown)
-        m_endTrick->setEnabled(true);
-    m_endTrick->setVisible(shown);
-}
-
-void TableWindow::ShowDrawCards(bool shown) {
-    if (shown)
-        m_drawCards->setEnabled(true);
-    m_drawCards->setVisible(shown);
-}
-
-std::string TableWindow::PlayerName() const {
-    return m_playerName->text().toStdString();
-}
-
-void TableWindow::StartPause(unsigned token) {
-    m_pauseToken = token;
-    m_pause->start();
-}
-
-// Modal without a nested event loop: the game's last step returns at once, and the dialog
-// blocks the other windows until "&Ok" destroys it.
-void TableWindow::ShowGameOver(const GameOverTexts& texts) {
-    auto* dialog = new GameOverDialog(texts, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    m_gameOver = dialog;
-    dialog->show();
-}
-
 // Closing the table ends the game: nothing may call the game after this.
 void TableWindow::closeEvent(QCloseEvent* event) {
-    m_pause->stop();
-    m_pauseEnd->cancel();
+    stopPause();
     QMainWindow::closeEvent(event);
+    // A minimised help window may have no way back on view (weston), and would keep the
+    // program running with nothing to see.
+    if (QWidget* help = helpWindow(); event->isAccepted() && help && minimisedSinceShown(help))
+        help->close();
 }
 
 }  // namespace tarvel

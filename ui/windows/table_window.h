@@ -2,42 +2,19 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <array>
-#include <string>
 
 #include "game.h"
 #include "pictures/picture_loader.h"
-#include "table.h"
-
-class QLabel;
-class QPushButton;
-class QTimer;
+#include "windows/table_display.h"
 
 namespace tarvel {
 
 class Chance;
-class GameOverDialog;
-class NameLabel;
-class PictureBox;
 class UnobstructedStep;
 
-// Picture boxes by role: the computer's k-th back (the backs fill from box 4 leftwards to
-// box 1), the player's hand slots in boxes 5..8, the trick's cards in boxes 9..16.
-constexpr int compBox(int k) {
-    return 5 - k;
-}
-constexpr int playerBox(int slot) {
-    return 4 + slot;
-}
-constexpr int trickBox(int position) {
-    return 8 + position;
-}
-constexpr int kWinnerBox = 17;
-constexpr int kPictureBoxes = 17;
-
-// Shows one Game and passes the player's clicks to it. It decides nothing about the game.
-class TableWindow : public QMainWindow, public Table {
+// Makes the table and passes the player's clicks to the game, which it shows through its
+// display. It decides nothing about the game.
+class TableWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit TableWindow(Chance& chance, PictureLoader loader = PictureLoader());
@@ -49,52 +26,34 @@ class TableWindow : public QMainWindow, public Table {
     static void prepare(PictureLoader& loader);
 
     Game& game() { return m_game; }
+    // What the game calls to show itself here.
+    TableDisplay& display() { return m_display; }
     void setPlayerName(const QString& name);
 
     // Box 1..17.
-    PictureBox* pictureBox(int box) const;
-    // The dialog of the game just ended, while it is on screen.
-    GameOverDialog* gameOverDialog() const;
-
-    // Table
-    void ShowCards(const GameState& state) override;
-    void ShowWinner(int seat) override;
-    void ShowEndTrick(bool shown) override;
-    void ShowDrawCards(bool shown) override;
-    std::string PlayerName() const override;
-    void StartPause(unsigned token) override;
-    void ShowGameOver(const GameOverTexts& texts) override;
+    PictureBox* pictureBox(int box) const { return m_display.pictureBox(box); }
+    GameOverDialog* gameOverDialog() const { return m_display.gameOverDialog(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static QString headingText();
+    QWidget* buildTable();
+    void buildPictureBoxes(QWidget* table);
+    void buildButtons(QWidget* table);
+    void buildLabels(QWidget* table);
+    void buildPause();
     void buildMenus();
     void newGame();
     void showAbout();
-    // Remembers that box is to show value; false when it shows that value already.
-    bool changes(int box, int value);
-    void showPicture(int box, const QString& file);
+    void stopPause();
 
-    PictureLoader m_loader;
+    TableWidgets m_widgets;  // filled by the build steps, read by the display
+    TableDisplay m_display;
     Game m_game;
-    std::array<PictureBox*, kPictureBoxes> m_boxes{};
-    // What each box shows, as the game said it: a card (0 for none) in the hand and trick
-    // boxes, whether a back in the computer's, the seat in the winner's; -1 before the first
-    // picture. Only a box whose value changes is sent a picture.
-    std::array<int, kPictureBoxes> m_shown;
-    std::string m_backFile;  // the back the computer's boxes show
-    int m_backs = 0;         // the backs they show, which each of them speaks
-    QPushButton* m_endTrick = nullptr;
-    QPushButton* m_drawCards = nullptr;
-    NameLabel* m_playerName = nullptr;
-    // Runs the two-second pause before the game-over dialog; named "PauseTimer". Being a child
-    // of the window, it goes with it.
-    QTimer* m_pause = nullptr;
-    unsigned m_pauseToken = 0;
     // Holds the pause's end while a menu or modal window opened meanwhile is still up.
     UnobstructedStep* m_pauseEnd = nullptr;
-    QPointer<GameOverDialog> m_gameOver;
 };
 
 }  // namespace tarvel

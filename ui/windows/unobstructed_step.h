@@ -20,7 +20,6 @@ class UnobstructedStep : public QObject {
     void run(std::function<void()> step);
     // Forgets a waiting step.
     void cancel();
-    bool waiting() const { return static_cast<bool>(m_step); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,10 +28,9 @@ WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::
     setFixedSize(380, 94);
     setFont(interfaceFont());
 
-    QLabel* welcome = addLabel(this, "Label1", QStringLiteral("Welcome to the Tarvel card game."),
-                               QRect(16, 16, 177, 17));
-    QLabel* prompt =
-        addLabel(this, "Label2", QStringLiteral("What is your name?"), QRect(16, 48, 97, 17));
+    QLabel* welcome =
+        addLabel(this, "Label1", tr("Welcome to the Tarvel card game."), QRect(16, 16, 177, 17));
+    QLabel* prompt = addLabel(this, "Label2", tr("What is your name?"), QRect(16, 48, 97, 17));
     // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
     QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
     const QFont promptFont = fittedFont(interfaceFont(), prompt->text(), prompt->size());
@@ -48,14 +47,14 @@ WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::
     m_text->setGeometry(120, 48, 137, 19);
     m_text->setFont(interfaceFont());
     m_text->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
-    m_text->setAccessibleName(QStringLiteral("What is your name?"));
+    m_text->setAccessibleName(tr("What is your name?"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(272, 8, 105, 33);
     ok->setDefault(true);
     setButtonFont(ok);
-    auto* quit = new QPushButton(QStringLiteral("Quit"), this);
+    auto* quit = new QPushButton(tr("Quit"), this);
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setGeometry(272, 56, 105, 33);
     setButtonFont(quit);
@@ -87,7 +86,7 @@ void WelcomeBox::paintEvent(QPaintEvent* event) {
 void WelcomeBox::tryAccept() {
     if (m_text->text().isEmpty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
-                        QStringLiteral("Please enter a name."), QMessageBox::Ok, this);
+                        tr("Please enter a name."), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         // Its label and button take the box's font, which a platform theme's does not replace.
         box.setFont(interfaceFont());

@@ -44,8 +44,9 @@ class TableDriver : public QObject {
   private:
     void step() {
         if (m_clock.elapsed() > giveUpMs)
-            fail(m_answered ? "the table window never showed"
-                            : "no welcome dialog with a text box came");
+            fail(m_answered       ? "the table window never showed and painted"
+                 : m_welcomeShown ? "the welcome dialog showed but never became the active window"
+                                  : "no welcome dialog with a text box came");
         if (!m_answered)
             answerWelcome();
         else
@@ -59,21 +60,38 @@ class TableDriver : public QObject {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (!edit)
             fail("the welcome dialog has no text box");
+        m_welcomeShown = true;
+        // The focus moves into a dialog when it is activated, which can come a pass of the
+        // event loop after it is shown (later on a machine with many fonts to read): judged
+        // before that, the focus would be nowhere.
+        if (!dialog->isActiveWindow())
+            return;
         if (QApplication::focusWidget() != edit)
-            fail("the welcome dialog's text box does not have the focus");
+            fail(
+                "the welcome dialog is the active window, but its text box does not have the "
+                "focus");
         tarvel::driver::typeAndEnter(edit, playerName);
         m_answered = true;
+        QApplication::instance()->installEventFilter(this);
+    }
+
+    // Notes the table's first paint, so that it is grabbed as it has been drawn on the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QMainWindow* main = tarvel::driver::shownMainWindow();
+            if (main && static_cast<QWidget*>(watched)->window() == main)
+                m_tablePainted = true;
+        }
+        return false;
     }
 
     void saveTable() {
-        if (QApplication::activeModalWidget())
+        if (QApplication::activeModalWidget() || !m_tablePainted)
             return;
         QMainWindow* main = tarvel::driver::shownMainWindow();
         if (!main)
             return;
-        // Let the first paint happen before grabbing.
-        if (++m_shownPolls < 3)
-            return;
+        QApplication::instance()->removeEventFilter(this);
         const QImage picture = main->grab().toImage().convertToFormat(QImage::Format_RGB888);
         if (!picture.save(m_output, "PPM"))
             fail("could not save the table picture");
@@ -93,8 +111,9 @@ class TableDriver : public QObject {
     QString m_output;
     QTimer m_poll;
     QElapsedTimer m_clock;
+    bool m_welcomeShown = false;
     bool m_answered = false;
-    int m_shownPolls = 0;
+    bool m_tablePainted = false;
 };
 
 }  // namespace

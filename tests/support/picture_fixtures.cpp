@@ -1,0 +1,214 @@
+// Picture files made to order: LZW codes packed as GIF decoders read them, JPEG headers and
+// segments spliced into real files, RLE bitmaps written by hand.
+#include "picture_fixtures.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageWriter>
+#include <QtEndian>
+#include <algorithm>
+#include <utility>
+
+namespace tarvel::fixtures {
+
+namespace {
+
+constexpr int kRootBits = 2;  // four colours
+constexpr int kClear = 1 << kRootBits;
+constexpr int kEnd = kClear + 1;
+constexpr int kMaxCodes = 4096;
+
+template <typename T>
+QByteArray littleEndian(T value) {
+    QByteArray bytes(sizeof(T), '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// Packs codes least significant bit first, each as wide as a decoder's table then is.
+QByteArray packCodes(const QList<int>& codes) {
+    QByteArray out;
+    quint32 bits = 0;
+    int count = 0;
+    int width = kRootBits + 1;
+    int next = kClear + 2;
+    bool first = true;
+    for (const int code : codes) {
+        bits |= quint32(code) << count;
+        count += width;
+        while (count >= 8) {
+            out += char(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+        if (code == kClear) {
+            width = kRootBits + 1;
+            next = kClear + 2;
+            first = true;
+        } else if (code != kEnd && !std::exchange(first, false) && next < kMaxCodes) {
+            ++next;
+            if (next >= (1 << width) && width < 12)
+                ++width;
+        }
+    }
+    if (count > 0)
+        out += char(bits & 0xFF);
+    return out;
+}
+
+}  // namespace
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage grey(int width, int height) {
+    QImage image(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.scanLine(y)[x] = uchar((x * 7 + y * 3) % 256);
+    return image;
+}
+
+QByteArray gifFromCodes(int width, int height, const QList<int>& codes, int afterEnd) {
+    const QByteArray size = littleEndian(quint16(width)) + littleEndian(quint16(height));
+    QByteArray data = "GIF89a" + size + QByteArray("\x81\x00\x00", 3);
+    for (const int grey : {0, 85, 170, 255})
+        data += QByteArray(3, char(grey));
+    data += ',' + QByteArray(4, '\0') + size + '\0' + char(kRootBits);
+    const QByteArray packed = packCodes(codes) + QByteArray(afterEnd, '\0');
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        data += char(block.size()) + block;
+    }
+    return data + '\0' + ';';
+}
+
+QByteArray gif(const QImage& indexed) {
+    QList<int> codes{kClear};
+    QHash<std::pair<int, int>, int> table;
+    int next = kClear + 2;
+    int string = -1;
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
+            const int pixel = indexed.pixelIndex(x, y) & 3;
+            if (string < 0) {
+                string = pixel;
+                continue;
+            }
+            if (const auto found = table.constFind({string, pixel}); found != table.constEnd()) {
+                string = *found;
+                continue;
+            }
+            codes << string;
+            if (next < kMaxCodes) {
+                table.insert({string, pixel}, next++);
+            } else {
+                codes << kClear;
+                table.clear();
+                next = kClear + 2;
+            }
+            string = pixel;
+        }
+    }
+    if (string >= 0)
+        codes << string;
+    codes << kEnd;
+    return gifFromCodes(indexed.width(), indexed.height(), codes);
+}
+
+QByteArray gifChain(int width, int height, qsizetype size) {
+    QList<int> codes{kClear, 0};
+    for (int code = kClear + 2; code < kMaxCodes; ++code)
+        codes << code;
+    // 12 bits a code once the table is full, in sub-blocks of 255 bytes behind a length byte;
+    // the chain before takes under 6,200 bytes.
+    const qsizetype repeats = std::max<qsizetype>(0, (size - 6200) * 255 / 256 * 8 / 12);
+    for (qsizetype i = 0; i < repeats; ++i)
+        codes << kMaxCodes - 1;
+    codes << kEnd;
+    return gifFromCodes(width, height, codes);
+}
+
+QByteArray jpegWithComments(const QByteArray& jpeg, int count) {
+    return jpeg.left(2) + QByteArray("\xff\xfe\x00\x02", 4).repeated(count) + jpeg.mid(2);
+}
+
+QByteArray progressiveJpegDeclaring(int width, int height, int components) {
+    const QByteArray jpeg = encoded(grey(16, 16), "JPEG", true);
+    const qsizetype frame = jpeg.indexOf("\xff\xc2");
+    const qsizetype length = qFromBigEndian<quint16>(jpeg.constData() + frame + 2);
+    QByteArray header("\xff\xc2", 2);
+    for (const int byte : {0, 8 + 3 * components, 8, height >> 8, height & 0xFF, width >> 8,
+                           width & 0xFF, components})
+        header += char(byte);
+    for (int i = 0; i < components; ++i)
+        header += QByteArray(1, char(i + 1)) + QByteArray("\x11\x00", 2);
+    return jpeg.left(frame) + header + jpeg.mid(frame + 2 + length);
+}
+
+QByteArray rleBmp(int width, int height, int depth, const QByteArray& rle) {
+    QByteArray palette;
+    for (const int grey : {0, 85, 170, 255})
+        palette += QByteArray(3, char(grey)) + '\0';
+    const quint32 start = quint32(14 + 40 + palette.size());
+    const QByteArray info =
+        littleEndian(quint32(40)) + littleEndian(qint32(width)) + littleEndian(qint32(height)) +
+        littleEndian(quint16(1)) + littleEndian(quint16(depth)) +
+        littleEndian(quint32(depth == 8 ? 1 : 2)) + littleEndian(quint32(rle.size())) +
+        littleEndian(quint32(2835)) + littleEndian(quint32(2835)) + littleEndian(quint32(4)) +
+        littleEndian(quint32(0));
+    return "BM" + littleEndian(quint32(start + quint32(rle.size()))) + littleEndian(quint32(0)) +
+           littleEndian(start) + info + palette + rle;
+}
+
+QImage card(QImage::Format format) {
+    QImage image(73, 97, QImage::Format_Indexed8);
+    image.setColorTable(
+        {qRgb(0, 0, 0), qRgb(85, 85, 85), qRgb(170, 170, 170), qRgb(255, 255, 255)});
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint((x / 8 + y / 8) % 4));
+    if (format == QImage::Format_Indexed8)
+        image.setColorCount(256);  // so that it is written at 8 bits, not 4
+    return image.convertToFormat(format, Qt::ThresholdDither);
+}
+
+QByteArray cutShort(QImage::Format format) {
+    const QByteArray whole = tarvel::fixtures::encoded(card(format), "BMP");
+    return whole.left(whole.size() * 2 / 3);
+}
+
+QByteArray rleRows(int depth, int rows, bool jump) {
+    QByteArray data;
+    const char colour = depth == 8 ? '\x02' : '\x12';
+    for (int row = 0; row < rows; ++row) {
+        data += char(73) + QByteArray(1, colour) + QByteArray("\x00\x00", 2);
+        if (jump && row == 0)
+            data += QByteArray("\x00\x02\x14\x1e", 4) + char(53) + QByteArray(1, colour);
+    }
+    return data + QByteArray("\x00\x01", 2);
+}
+
+QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size) {
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    return {
+        {"gif-chain", gifChain(73, 97, size)},
+        {"jpeg-comments", jpegWithComments(jpeg, int((size - jpeg.size()) / 4))},
+        {"jpeg-progressive-cmyk", progressiveJpegDeclaring(2040, 2040, 4)},
+        {"bmp-24-cut", cutShort(QImage::Format_RGB32)},
+        {"bmp-8-cut", cutShort(QImage::Format_Indexed8)},
+        {"bmp-1-cut", cutShort(QImage::Format_Mono)},
+        {"bmp-rle8-short", rleBmp(73, 97, 8, rleRows(8, 40, false))},
+        {"bmp-rle4-short", rleBmp(73, 97, 4, rleRows(4, 40, false))},
+        {"bmp-rle8-delta", rleBmp(73, 97, 8, rleRows(8, 97, true))},
+    };
+}
+
+}  // namespace tarvel::fixtures

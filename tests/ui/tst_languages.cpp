@@ -1,0 +1,343 @@
+// Tarvel in the desktop's language: the catalog chosen from the environment as Qt reads it,
+// English for C, POSIX, English and languages without a catalog, Qt's own texts following, the
+// help document of the language, and access keys unique in every menu and window.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <memory>
+
+#include "desktop/application_setup.h"
+#include "desktop/translations.h"
+#include "rtf/rtf_reader.h"
+#include "window_test_support.h"
+#include "windows/about_box.h"
+#include "windows/game_over_dialog.h"
+#include "windows/help_window.h"
+#include "windows/picture_box.h"
+#include "windows/table_window.h"
+#include "windows/welcome_box.h"
+
+namespace {
+
+const char* const kPrintTexts = "--print-texts";
+
+// The languages Tarvel has catalogs for, as their files name them.
+QStringList catalogLanguages() {
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
+    for (const QString& file : files)
+        languages << file.sliced(7).chopped(3);  // "tarvel_pt_BR.qm"
+    return languages;
+}
+
+void useLanguage(const QString& language) {
+    tarvel::installTranslations(language.isEmpty() ? QLocale::c() : QLocale(language));
+}
+
+QString line(const QWidget* widget, const QString& text) {
+    return widget->window()->objectName() + QLatin1Char('.') + widget->objectName() +
+           QLatin1String(": ") + text;
+}
+
+// What each window says, one "Window.Control: text" a line, built in the installed language.
+QStringList windowTexts() {
+    QStringList texts;
+    const auto addWindow = [&texts](QWidget* window) {
+        texts << line(window, window->windowTitle());
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << line(label, label->text());
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            texts << line(button, button->text());
+    };
+    tarvel::test::SeededChance chance{5};
+    tarvel::TableWindow table(chance);
+    table.setPlayerName(QStringLiteral("Ann"));
+    table.game().StartGame();
+    addWindow(&table);
+    for (QAction* title : table.menuBar()->actions()) {
+        texts << line(title->menu(), title->text());
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator())
+                texts << line(title->menu(), item->text());
+        }
+    }
+    for (int box = 1; box <= tarvel::kPictureBoxes; ++box)
+        texts << line(table.pictureBox(box), table.pictureBox(box)->accessibleName());
+
+    tarvel::WelcomeBox welcome;
+    addWindow(&welcome);
+    auto* name = welcome.findChild<QLineEdit*>();
+    texts << line(name, name->accessibleName());
+    // Qt's own texts: the text box's context menu.
+    const std::unique_ptr<QMenu> menu(name->createStandardContextMenu());
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator())
+            texts << line(name, item->text());
+    }
+
+    tarvel::AboutBox about;
+    addWindow(&about);
+    for (const char* result : {"You win!", "I win!", "It's A Tie"}) {
+        tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
+        addWindow(&dialog);
+    }
+
+    tarvel::showHelpWindow();
+    QWidget* help = tarvel::helpWindow();
+    texts << line(help, help->windowTitle());
+    texts << line(help, help->findChild<QTextBrowser*>()->document()->firstBlock().text());
+    help->close();
+    return texts;
+}
+
+const QStringList& englishTexts() {
+    static const QStringList english = [] {
+        useLanguage({});
+        return windowTexts();
+    }();
+    return english;
+}
+
+// The mnemonics of a set of texts, with the texts that share one.
+QStringList sharedKeys(const QStringList& texts) {
+    QMap<QString, QStringList> byKey;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            byKey[key.toString()] << text;
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it->size() > 1)
+            shared << it.key() + QLatin1String(": ") + it->join(QLatin1String(", "));
+    }
+    return shared;
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup();
+    void everyLanguageBuiltIn();
+    void chosenFromTheEnvironment_data();
+    void chosenFromTheEnvironment();
+    void accessKeysUnique_data();
+    void accessKeysUnique();
+    void helpDocumentOfTheLanguage_data();
+    void helpDocumentOfTheLanguage();
+};
+
+void LanguagesTest::cleanup() {
+    useLanguage({});
+}
+
+void LanguagesTest::everyLanguageBuiltIn() {
+    const QStringList expected{
+        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
+        QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("nl"),
+        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
+        QStringLiteral("uk"), QStringLiteral("zh_CN")};
+    QCOMPARE(catalogLanguages(), expected);
+    // Each one is taken for its own locale, and changes what the windows say.
+    for (const QString& language : expected) {
+        QCOMPARE(tarvel::installTranslations(QLocale(language)), language);
+        QCOMPARE(tarvel::shownLanguage(), language);
+        const QStringList texts = windowTexts();
+        QCOMPARE(texts.size(), englishTexts().size());
+        QVERIFY2(texts != englishTexts(), qPrintable(language));
+    }
+}
+
+void LanguagesTest::chosenFromTheEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");  // empty for English
+    QTest::addColumn<QString>("gameMenu");
+    QTest::addColumn<bool>("qtTranslated");  // Debian has Qt's catalog for the language
+
+    const QString english = QStringLiteral("&Game");
+    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "de"
+                           << "&Spiel" << true;
+    QTest::newRow("ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << "ja"
+                           << "ゲーム(&G)" << true;
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
+                           << "&Jogo" << true;
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN"
+                           << "游戏(&G)" << true;
+    QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
+                                            << "&Spiel" << true;
+    QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
+                                          << "&Spel" << false;
+    QTest::newRow("C") << QStringList{"LANG=C"} << "" << english << false;
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "" << english << false;
+    QTest::newRow("nothing set") << QStringList{} << "" << english << false;
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "" << english << false;
+    QTest::newRow("unknown language") << QStringList{"LANG=xx_YY.UTF-8"} << "" << english << false;
+    QTest::newRow("no catalog (Korean)")
+        << QStringList{"LANG=ko_KR.UTF-8"} << "" << english << false;
+    QTest::newRow("LC_ALL=POSIX over LANG")
+        << QStringList{"LC_ALL=POSIX", "LANG=de_DE.UTF-8"} << "" << english << false;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=ru_RU.UTF-8", "LANG=de_DE.UTF-8"} << "ru"
+        << "&Игра" << true;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=uk_UA.UTF-8", "LANG=de_DE.UTF-8"} << "uk"
+        << "&Гра" << true;
+    QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"} << "fr"
+                                    << "&Jeu" << true;
+    QTest::newRow("LANGUAGE past a language without catalog")
+        << QStringList{"LANGUAGE=eo:pl", "LANG=pl_PL.UTF-8"} << "pl"
+        << "&Gra" << true;
+    QTest::newRow("LANGUAGE English first")
+        << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "" << english << false;
+}
+
+// The program's own start in a child process with the given environment, against the same
+// windows built here with the language installed directly.
+void LanguagesTest::chosenFromTheEnvironment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QFETCH(QString, gameMenu);
+    QFETCH(bool, qtTranslated);
+
+    QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : system.keys()) {
+        if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") ||
+            key == QLatin1String("LANGUAGE"))
+            system.remove(key);
+    }
+    for (const QString& setting : environment)
+        system.insert(setting.section(QLatin1Char('='), 0, 0),
+                      setting.section(QLatin1Char('='), 1));
+    system.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(system);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPrintTexts)});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList shown = QString::fromUtf8(child.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    QVERIFY(shown.contains(QLatin1String("GameMenu.GameMenu: ") + gameMenu));
+    if (language.isEmpty()) {
+        QCOMPARE(shown, englishTexts());
+        // Today's English, character for character.
+        for (const char* text :
+             {"Tarvel.Command1: &End Trick", "Tarvel.Command2: &Draw Cards",
+              "Tarvel.Label5: Computer Player",
+              "WelcomeBox.Label1: Welcome to the Tarvel card game.",
+              "WelcomeBox.Label2: What is your name?", "GameOver.Label3: It's A Tie",
+              "AboutGame.Label1: Tarvel Version 1.0", "Tarvel.Picture17: No trick winner shown",
+              "Help.Help: Tarvel Help"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), text);
+    } else {
+        QCOMPARE(tarvel::installTranslations(QLocale(language)), language);
+        QCOMPARE(shown, windowTexts());
+    }
+    // Qt's own texts, the text box's menu, in the language where Debian has Qt's catalog.
+    const auto qtTexts = [](const QStringList& texts) {
+        return texts.filter(QRegularExpression(QStringLiteral("^WelcomeBox.Text1: .*\\t")));
+    };
+    QVERIFY(qtTexts(shown).size() >= 4);
+    QCOMPARE(qtTexts(shown) != qtTexts(englishTexts()), qtTranslated);
+}
+
+void LanguagesTest::accessKeysUnique_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : catalogLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Alt with a letter reaches one thing only: in the table window its menus and buttons, in each
+// menu its items, in each dialog its buttons.
+void LanguagesTest::accessKeysUnique() {
+    QFETCH(QString, language);
+    useLanguage(language);
+    tarvel::test::SeededChance chance{5};
+    tarvel::TableWindow table(chance);
+    tarvel::WelcomeBox welcome;
+    tarvel::AboutBox about;
+    tarvel::GameOverDialog gameOver({"Ann", "9", "7", "You win!"}, &table);
+
+    QStringList faults;
+    QStringList tableKeys;
+    int keys = 0;
+    for (QAction* title : table.menuBar()->actions()) {
+        tableKeys << title->text();
+        QStringList items;
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        faults << sharedKeys(items);
+        keys += static_cast<int>(items.size());
+    }
+    // The game-over dialog is a child of the table, but not among its controls.
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{table.centralWidget(), &welcome, &about, &gameOver}) {
+        QStringList texts = dialog == table.centralWidget() ? tableKeys : QStringList();
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            texts << button->text();
+        faults << sharedKeys(texts);
+        for (const QString& text : texts)
+            keys += QKeySequence::mnemonic(text).isEmpty() ? 0 : 1;
+    }
+    // Two menus, four items, two buttons of the table and the game-over dialog's Ok.
+    QVERIFY(keys >= 9);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
+}
+
+void LanguagesTest::helpDocumentOfTheLanguage_data() {
+    accessKeysUnique_data();
+}
+
+// The help window shows the document of the language its texts are in: every language has
+// one, built in beside the English one.
+void LanguagesTest::helpDocumentOfTheLanguage() {
+    QFETCH(QString, language);
+    useLanguage(language);
+    const QString own = language.isEmpty() ? QStringLiteral(":/help.rtf")
+                                           : QStringLiteral(":/help/help_%1.rtf").arg(language);
+    QFile file(own);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument expected;
+    tarvel::readRtf(file.readAll(), expected);
+    QVERIFY(!expected.isEmpty());
+
+    tarvel::showHelpWindow();
+    QWidget* help = tarvel::helpWindow();
+    QVERIFY(help);
+    const QString shown = help->findChild<QTextBrowser*>()->toPlainText();
+    help->close();
+    QCOMPARE(shown, expected.toPlainText());
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tarvel::setUpApplication();
+    tarvel::setUpFonts();
+    if (argc == 2 && qstrcmp(argv[1], kPrintTexts) == 0) {
+        // As the program starts: the language the environment gives.
+        tarvel::installTranslations();
+        QTextStream(stdout) << windowTexts().join(QLatin1Char('\n')) << Qt::endl;
+        return 0;
+    }
+    LanguagesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
