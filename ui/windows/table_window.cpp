@@ -199,6 +199,8 @@ void TableWindow::prepare(PictureLoader& loader) {
     // when it is first measured, and each letter's outline is read when first laid out; Qt
     // keeps both for every later font like it.
     QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
+    // The boxes' files and spoken names, made once for the language shown.
+    handPlace(0);
     loader.picture(QString::fromStdString(FacePicture(0)));
     for (int back = kFirstBack; back <= kLastBack; ++back)
         loader.picture(QString::fromStdString(BackPicture(back)));

@@ -21,8 +21,8 @@ class TableWindow : public QMainWindow {
     ~TableWindow() override;
 
     // Makes ready, ahead of any table, what every new table shows whatever is dealt: the face
-    // of the player's name and of the heading, the blank and each card back, so that a table
-    // built later with the same loader shows them at once.
+    // of the player's name and of the heading, the boxes' spoken names, the blank and each card
+    // back, so that a table built later with the same loader shows them at once.
     static void prepare(PictureLoader& loader);
 
     Game& game() { return m_game; }
