@@ -3,6 +3,9 @@
 //
 // It prints "ready" once it watches the root window, then one line per top-level window mapped:
 //   map <monotonic ms> <_NET_WM_PID or 0> <window id>
+// Under a window manager the window mapped on the root is the manager's frame, mapped once the
+// program's own window is inside it and ready to be seen; the line then names the program's
+// window within the frame.
 // and reads commands on standard input, one per line:
 //   focus <window id>   give the window the keyboard focus
 //   type <letters>      press and release each lower-case letter
@@ -87,7 +90,15 @@ class Watcher {
         const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
         if (map.event != m_root || map.override_redirect)
             return;
-        std::printf("map %.3f %u %u\n", at, pidOf(map.window), map.window);
+        xcb_window_t window = map.window;
+        unsigned pid = pidOf(window);
+        if (pid == 0) {
+            if (const xcb_window_t client = clientIn(window, 3)) {
+                window = client;
+                pid = pidOf(client);
+            }
+        }
+        std::printf("map %.3f %u %u\n", at, pid, window);
         std::fflush(stdout);
     }
 
@@ -168,6 +179,25 @@ class Watcher {
         if (!property || xcb_get_property_value_length(property.get()) != 4)
             return 0;
         return *static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+    }
+
+    // The first window below frame, down to depth levels, that names its process.
+    xcb_window_t clientIn(xcb_window_t frame, int depth) const {
+        auto tree =
+            reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, frame), nullptr));
+        if (!tree || depth == 0)
+            return XCB_NONE;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        for (int i = 0; i < count; ++i) {
+            if (pidOf(children[i]) != 0)
+                return children[i];
+        }
+        for (int i = 0; i < count; ++i) {
+            if (const xcb_window_t client = clientIn(children[i], depth - 1))
+                return client;
+        }
+        return XCB_NONE;
     }
 
     xcb_connection_t* m_connection;

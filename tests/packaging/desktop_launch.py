@@ -2,7 +2,7 @@
 # openbox, by the entry's Exec line, with a startup id in DESKTOP_STARTUP_ID. Checks that the
 # program answers the id when its first window maps, that the entry, the AppStream file and the
 # icon share one id, that the welcome and table windows carry the window class the entry names,
-# and that their icon (_NET_WM_ICON) holds every size of the installed icon theme.
+# and that their icon (_NET_WM_ICON) holds the installed icon theme's sizes up to 64 pixels.
 #
 # Usage: python3 desktop_launch.py --build DEB-BUILD-DIR --out DIR
 # Exits 0 on success, 1 on a failed check, 77 when the tools for it are missing.
@@ -115,7 +115,7 @@ def check_window(watcher, window, entry, what):
     check(window_class == entry["StartupWMClass"],
           f"{what}: window class {window_class!r}, the entry names {entry['StartupWMClass']!r}")
     sizes = sorted(watcher.icon_sizes(window))
-    wanted = sorted((s, s) for s in pc.ICON_SIZES)
+    wanted = sorted((s, s) for s in pc.WINDOW_ICON_SIZES)
     check(sizes == wanted, f"{what}: _NET_WM_ICON holds {sizes}, not {wanted}")
     print(f"{what}: class {instance!r} {window_class!r}, icon sizes "
           f"{', '.join(str(w) for w, _ in sizes)}")

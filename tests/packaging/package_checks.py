@@ -34,6 +34,9 @@ COMPANIONS = [name[:-len(".dat")] + "@2x.dat" for name in PICTURES]
 # The one id of the desktop entry, the AppStream file, the icon and the running program.
 APP_ID = "org.example.tarvel"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The sizes each window gives its window manager (_NET_WM_ICON): the ones a title bar, a task
+# list or a window switcher draws; docks and menus take the larger ones from the theme.
+WINDOW_ICON_SIZES = tuple(size for size in ICON_SIZES if size <= 64)
 # Mean difference (0..255, premultiplied channels and alpha) of the SVG icon as librsvg renders
 # it at 256 pixels from the 256-pixel PNG: about 0.4 today, and an icon shifted by 8 pixels
 # lies 21 away.

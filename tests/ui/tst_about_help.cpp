@@ -1,6 +1,7 @@
 // Window tests for the About box and the help window on the offscreen platform.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -8,9 +9,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "desktop/identity.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
 #include "windows/help_window.h"
@@ -18,6 +21,7 @@
 using tarvel::AboutBox;
 using tarvel::helpWindow;
 using tarvel::showHelpWindow;
+using tarvel::test::layoutFace;
 
 namespace {
 
@@ -99,10 +103,21 @@ void TestAboutHelp::aboutWindow() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-    // The program's icon at every size of the desktop theme, so a panel picks the one drawn for it.
-    const QList<QSize> sizes = box.windowIcon().availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // The program's icon at every size of the desktop theme that a window manager reads, so a
+    // title bar or a panel picks the one drawn for it, and none larger: each window sends every
+    // size listed to the window manager.
+    QList<QSize> sizes = box.windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    // Each size is the picture drawn for it, not another size scaled.
+    for (const QSize size : sizes) {
+        const QImage shown = box.windowIcon().pixmap(size).toImage();
+        const QImage drawn(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                               .arg(size.width())
+                               .arg(QLatin1String(tarvel::kDesktopId)));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+    }
     QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(box.findChildren<QWidget*>().size(), 4);  // the four labels and nothing else
 }
@@ -139,7 +154,7 @@ void TestAboutHelp::aboutLabels() {
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().pointSizeF(), points);
-    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().family(), layoutFace(QStringLiteral("MS Sans Serif")));
 }
 
 void TestAboutHelp::aboutLabelsFitTheirText() {

@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -102,7 +103,7 @@ void checkControl(QWidget* widget) {
     const QString where = describe(widget);
     const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
     const QFont font = widget->font();
-    QVERIFY2(font.family() == expected.family,
+    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
              qPrintable(where + QLatin1String(": ") + font.family()));
     QVERIFY2(font.bold() == expected.bold, qPrintable(where));
     QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
@@ -325,6 +326,8 @@ class FontsTest : public QObject {
     void resultsFit_data();
     void resultsFit();
     void messageBoxKeepsTheInterfaceFont();
+    void fittedToAnyText_data();
+    void fittedToAnyText();
     void everyLetterWhole_data();
     void everyLetterWhole();
     void unclippedAsPainted_data();
@@ -408,6 +411,50 @@ void FontsTest::resultsFit() {
     QWidget parent;
     tarvel::GameOverDialog dialog({"Ann", "0", "16", result.toStdString()}, &parent);
     checkWindow(&dialog);
+}
+
+// A text is fitted in the face it is drawn in, with the fallback faces of the letters that face
+// lacks (a translation into Japanese or Chinese, a name): the size found is the largest quarter
+// point, up to the font's own, at which the text fits.
+void FontsTest::fittedToAnyText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("box");
+    const QSize prompt(97, 17);  // the welcome dialog's "What is your name?"
+    QTest::newRow("stored text") << "What is your name?" << prompt;
+    QTest::newRow("longer translation") << "Wie hei\u00DFen Sie, bitte?" << prompt;
+    QTest::newRow("Japanese") << "\u304A\u540D\u524D\u3092\u5165\u529B\u3057\u3066\u304F\u3060"
+                                 "\u3055\u3044"
+                              << prompt;
+    QTest::newRow("Chinese, wrapped") << "\u6B22\u8FCE\u6765\u5230\u8FD9\u4E2A\u7EB8\u724C\u6E38"
+                                         "\u620F\u3002\u8BF7\u8F93\u5165\u60A8\u7684\u540D\u5B57"
+                                      << QSize(97, 34);
+}
+
+void FontsTest::fittedToAnyText() {
+    QFETCH(QString, text);
+    QFETCH(QSize, box);
+    const int flags = box.height() > 17 ? int(Qt::TextWordWrap) : 0;
+    const QFont font = tarvel::interfaceFont();
+    const QFont fitted = tarvel::fittedFont(font, text, box, flags);
+    QVERIFY(fitted.pointSizeF() <= font.pointSizeF());
+    QVERIFY2(tarvel::textFits(fitted, text, box, flags),
+             qPrintable(QString::number(fitted.pointSizeF())));
+    // Checked against the glyphs as drawn: no line of the laid-out text is wider than the box.
+    QTextLayout layout(text, fitted);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(flags ? box.width() : 1e6);
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i)
+        QVERIFY2(layout.lineAt(i).naturalTextWidth() < box.width() + 1, qPrintable(text));
+    if (fitted.pointSizeF() < font.pointSizeF()) {
+        QFont larger = fitted;
+        larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+        QVERIFY(!tarvel::textFits(larger, text, box, flags));
+    }
+    if (QFontInfo(font).family().startsWith(QLatin1String("Liberation")) &&
+        QTest::currentDataTag() == QLatin1String("stored text"))
+        QCOMPARE(fitted.pointSizeF(), font.pointSizeF());  // what the layout was made for
 }
 
 void FontsTest::messageBoxKeepsTheInterfaceFont() {

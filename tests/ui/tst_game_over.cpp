@@ -9,6 +9,7 @@
 using tarvel::contrastRatio;
 using tarvel::GameOverDialog;
 using tarvel::GameOverTexts;
+using tarvel::test::layoutFace;
 
 namespace {
 
@@ -95,7 +96,7 @@ void GameOverTest::controls() {
     auto* label = dialog.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->geometry(), rect);
-    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().family(), layoutFace(family));
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
     QVERIFY(!label->font().italic() && !label->font().underline());

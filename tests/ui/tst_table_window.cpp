@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <random>
@@ -24,6 +25,7 @@ using tarvel::PictureLoader;
 using tarvel::showHelpWindow;
 using tarvel::TableWindow;
 using tarvel::Wait;
+using tarvel::test::layoutFace;
 using tarvel::test::SeededChance;
 
 Q_DECLARE_METATYPE(tarvel::GameState)
@@ -110,6 +112,7 @@ class TableWindowTest : public QObject {
   private slots:
     void cleanupTestCase();
     void window();
+    void preparedAhead();
     void geometry_data();
     void geometry();
     void labels();
@@ -184,6 +187,36 @@ void TableWindowTest::window() {
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
 }
 
+// prepare() decodes the blank and every back into the loader a table is then built with: the
+// table shows the pictures as they were when prepared, not as the files hold them later.
+void TableWindowTest::preparedAhead() {
+    QTemporaryDir theme;
+    QVERIFY(theme.isValid());
+    QStringList names{QString::fromStdString(tarvel::FacePicture(0))};
+    for (int back = tarvel::kFirstBack; back <= tarvel::kLastBack; ++back)
+        names << QString::fromStdString(tarvel::BackPicture(back));
+    const auto paint = [&](const QColor& colour) {
+        QImage picture(73, 97, QImage::Format_RGB32);
+        picture.fill(colour);
+        for (const QString& name : names)
+            QVERIFY(picture.save(theme.filePath(name), "PNG"));
+    };
+    paint(Qt::red);
+    PictureLoader loader(QStringList{theme.path()});
+    TableWindow::prepare(loader);
+    paint(Qt::blue);
+
+    SeededChance chance(1);
+    TableWindow window(chance, loader);
+    window.game().StartGame();
+    QVERIFY(window.game().State().CompCount > 0);
+    for (const int box : {tarvel::compBox(1), tarvel::kWinnerBox}) {
+        const QImage shown = window.pictureBox(box)->pixmap().toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(QString::number(box)));
+        QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
+    }
+}
+
 void TableWindowTest::geometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
@@ -231,7 +264,7 @@ void TableWindowTest::labels() {
     QCOMPARE(heading->text(), QStringLiteral("Computer Player"));
     QCOMPARE(name->text(), QString());
     for (QLabel* label : {heading, name}) {
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->font().family(), layoutFace(QStringLiteral("MS Sans Serif")));
         QCOMPARE(label->font().pointSizeF(), 13.5);
         QVERIFY(label->font().bold());
         QVERIFY(!label->autoFillBackground());

@@ -50,6 +50,7 @@ class WelcomeBoxTest : public QObject {
     void escapeDoesNothing();
     void closeRequestIsRefused();
     void askPlayerName();
+    void workWhileAsking();
 };
 
 void WelcomeBoxTest::layout_data() {
@@ -282,6 +283,40 @@ void WelcomeBoxTest::askPlayerName() {
         QCOMPARE(tarvel::askPlayerName(), std::optional<QString>(QStringLiteral(" Gus ")));
         QVERIFY(!guard.fired());
     }
+}
+
+// Counts the welcome dialog's paint events, wherever the dialog is made.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<WelcomeBox*>(watched))
+            ++paints;
+        return false;
+    }
+};
+
+// The work given to askPlayerName runs once, from the dialog's own event loop after the dialog
+// has been drawn, and the player can answer as soon as it returns.
+void WelcomeBoxTest::workWhileAsking() {
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    ModalTimeout guard;
+    int runs = 0;
+    int paintsBefore = 0;
+    const std::optional<QString> name = tarvel::askPlayerName([&] {
+        ++runs;
+        paintsBefore = counter.paints;
+        QTest::keyClicks(text1(openWelcomeBox()), QStringLiteral("Ann"));
+        QTest::keyClick(text1(openWelcomeBox()), Qt::Key_Return);
+    });
+    qApp->removeEventFilter(&counter);
+    QVERIFY(!guard.fired());
+    QCOMPARE(runs, 1);
+    QVERIFY(paintsBefore > 0);
+    QCOMPARE(name, std::optional<QString>(QStringLiteral("Ann")));
 }
 
 TARVEL_UI_TEST_MAIN(WelcomeBoxTest)

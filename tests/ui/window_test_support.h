@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,12 @@ inline QStringList pictureNames() {
     for (const std::string& name : TablePictures())
         names << QString::fromStdString(name);
     return names;
+}
+
+// The installed face that a family of the stored layout is drawn in, as Qt's own search finds
+// it: the windows' fonts name that face, so that Qt has nothing to search for.
+inline QString layoutFace(const QString& family) {
+    return QFontInfo(QFont(family)).family();
 }
 
 // A test that drives a modal exec() from a timer must not hang when a check in that timer

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/message_hold.h"
@@ -38,11 +39,15 @@ int main(int argc, char* argv[]) {
 
     // The name comes first: Quit ends the program before any game or table exists. (A table
     // window made earlier would also become the dialog's transient parent and lose its place.)
-    const std::optional<QString> name = tarvel::askPlayerName();
+    // What every table shows is made ready while the player types, so that Enter brings the
+    // table up at once.
+    tarvel::PictureLoader pictures;
+    const std::optional<QString> name =
+        tarvel::askPlayerName([&pictures] { tarvel::TableWindow::prepare(pictures); });
     if (!name)
         return EXIT_SUCCESS;
     tarvel::ClockStirredChance chance;
-    tarvel::TableWindow window(chance);
+    tarvel::TableWindow window(chance, std::move(pictures));
     window.setPlayerName(*name);
     chance.Stir();
     window.game().StartGame();

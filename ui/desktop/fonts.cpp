@@ -2,10 +2,14 @@
 #include "desktop/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace tarvel {
 
@@ -17,8 +21,39 @@ constexpr qreal kInterfacePoints = 8;
 constexpr qreal kStep = 0.25;
 constexpr qreal kSmallest = 4;
 
+// The installed face a family is drawn in: the family itself, or else its first installed
+// substitute, spelt as the font database spells it. Asked for a family it lacks, Qt sorts every
+// installed font for stand-ins (twice, and a full desktop has thousands) before a font's first
+// use; asked for the face, it loads the face at once and looks for fallbacks only when a text
+// holds a character the face lacks. Found once per family, for every window, and again only
+// if its substitutions change.
+QString installedFace(const QString& family) {
+    struct Face {
+        QStringList substitutes;
+        QString name;
+    };
+    static QHash<QString, Face> s_faces;  // fonts are made on the GUI thread only
+    const QStringList substitutes = QFont::substitutes(family);
+    const auto known = s_faces.constFind(family);
+    if (known != s_faces.cend() && known->substitutes == substitutes)
+        return known->name;
+    const QStringList installed = QFontDatabase::families();
+    QString face = family;  // none installed: Qt's own search decides
+    for (const QString& name : QStringList(family) + substitutes) {
+        const auto found = std::find_if(
+            installed.cbegin(), installed.cend(),
+            [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
+        if (found != installed.cend()) {
+            face = *found;
+            break;
+        }
+    }
+    s_faces.insert(family, {substitutes, face});
+    return face;
+}
+
 QFont makeFont(const QString& family, qreal points, bool bold) {
-    QFont font(family);
+    QFont font(installedFace(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     // A widget's font is merged with the application's (which a platform theme sets to the

@@ -14,9 +14,10 @@ namespace tarvel {
 // dialog face the application's default font. Call once, after the QApplication exists.
 void setUpFonts();
 
-// "MS Sans Serif" or "Times New Roman" at the given size, through the substitutions above.
-// Every property of these fonts is set, so a widget given one keeps it whatever the
-// application's font or the desktop's theme says.
+// "MS Sans Serif" or "Times New Roman" at the given size, named by the installed face it is
+// drawn in through the substitutions above (Liberation Sans or Serif where installed). Every
+// property of these fonts is set, so a widget given one keeps it whatever the application's
+// font or the desktop's theme says.
 QFont sansFont(qreal points, bool bold = false);
 QFont serifFont(qreal points, bool bold = false);
 // The one face of every control whose layout names none: buttons, the welcome dialog's

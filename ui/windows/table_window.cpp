@@ -2,6 +2,7 @@
 #include "windows/table_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include "desktop/placement.h"
 #include "desktop/program_icon.h"
 #include "desktop/show_again.h"
+#include "picture_names.h"
 #include "windows/about_box.h"
 #include "windows/card_names.h"
 #include "windows/help_window.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr QColor kTableGreen(0, 128, 0);
 constexpr int kPauseMilliseconds = 2000;
+constexpr qreal kNamePoints = 13.5;  // the player's name and the computer's heading, in bold
 
 // Picture1 .. Picture17, in pixels at 96 dots per inch.
 constexpr std::array<QRect, kPictureBoxes> kBoxes{{
@@ -130,12 +133,12 @@ void TableWindow::buildButtons(QWidget* table) {
 void TableWindow::buildLabels(QWidget* table) {
     m_widgets.playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
                                          Qt::AlignRight | Qt::AlignTop, table);
-    m_widgets.playerName->setNameFont(sansFont(13.5, true));
-    auto* heading = new QLabel(tr("Computer Player"), table);
+    m_widgets.playerName->setNameFont(sansFont(kNamePoints, true));
+    auto* heading = new QLabel(headingText(), table);
     heading->setObjectName(QStringLiteral("Label5"));
     heading->setTextFormat(Qt::PlainText);
     heading->setGeometry(408, 8, 161, 25);
-    setFittedFont(heading, sansFont(13.5, true), heading->text());
+    setFittedFont(heading, sansFont(kNamePoints, true), heading->text());
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -185,6 +188,22 @@ void TableWindow::stopPause() {
 void TableWindow::newGame() {
     stopPause();
     m_game.StartGame();
+}
+
+QString TableWindow::headingText() {
+    return tr("Computer Player");
+}
+
+void TableWindow::prepare(PictureLoader& loader) {
+    // A face at a new size or weight is matched by fontconfig against every installed font
+    // when it is first measured, and each letter's outline is read when first laid out; Qt
+    // keeps both for every later font like it.
+    QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
+    // The boxes' files and spoken names, made once for the language shown.
+    handPlace(0);
+    loader.picture(QString::fromStdString(FacePicture(0)));
+    for (int back = kFirstBack; back <= kLastBack; ++back)
+        loader.picture(QString::fromStdString(BackPicture(back)));
 }
 
 void TableWindow::showAbout() {

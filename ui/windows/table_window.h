@@ -20,6 +20,11 @@ class TableWindow : public QMainWindow {
     explicit TableWindow(Chance& chance, PictureLoader loader = PictureLoader());
     ~TableWindow() override;
 
+    // Makes ready, ahead of any table, what every new table shows whatever is dealt: the face
+    // of the player's name and of the heading, the boxes' spoken names, the blank and each card
+    // back, so that a table built later with the same loader shows them at once.
+    static void prepare(PictureLoader& loader);
+
     Game& game() { return m_game; }
     // What the game calls to show itself here.
     TableDisplay& display() { return m_display; }
@@ -33,6 +38,7 @@ class TableWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static QString headingText();
     QWidget* buildTable();
     void buildPictureBoxes(QWidget* table);
     void buildButtons(QWidget* table);

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <limits>
+#include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
@@ -70,6 +72,17 @@ QString WelcomeBox::name() const {
     return m_text->text();
 }
 
+void WelcomeBox::afterFirstDrawing(std::function<void()> work) {
+    m_afterDrawing = std::move(work);
+}
+
+void WelcomeBox::paintEvent(QPaintEvent* event) {
+    NoEscapeDialog::paintEvent(event);
+    // Queued, so that it waits until the drawing has reached the screen.
+    if (m_afterDrawing)
+        QTimer::singleShot(0, this, std::exchange(m_afterDrawing, {}));
+}
+
 void WelcomeBox::tryAccept() {
     if (m_text->text().isEmpty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
@@ -84,8 +97,9 @@ void WelcomeBox::tryAccept() {
     accept();
 }
 
-std::optional<QString> askPlayerName() {
+std::optional<QString> askPlayerName(std::function<void()> whileAsking) {
     WelcomeBox box;
+    box.afterFirstDrawing(std::move(whileAsking));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.name();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "windows/no_escape_dialog.h"
@@ -22,13 +23,22 @@ class WelcomeBox : public NoEscapeDialog {
     // The name exactly as typed: not trimmed, never empty once accepted.
     QString name() const;
 
+    // Runs work once, from the event loop, after the dialog has first been drawn.
+    void afterFirstDrawing(std::function<void()> work);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void tryAccept();
 
     QLineEdit* m_text = nullptr;
+    std::function<void()> m_afterDrawing;
 };
 
 // Runs the welcome dialog modally: the accepted name, or nothing when the player chose Quit.
-std::optional<QString> askPlayerName();
+// whileAsking, if given, runs once the dialog is on screen, in the time the player takes to
+// type a name.
+std::optional<QString> askPlayerName(std::function<void()> whileAsking = {});
 
 }  // namespace tarvel
