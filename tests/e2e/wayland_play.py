@@ -102,7 +102,12 @@ def play(args, desktop, seed, scratch):
             except Failure:
                 player.save_screen("failure.png")
                 raise
-        running = [line for line in processes_in(groups) if not line.endswith(" Z")]
+        # A process that has been told to end may still be on its way out (a dbus-daemon in
+        # uninterruptible sleep under load): what is left is judged once they have had time.
+        deadline = time.monotonic() + 10
+        while (running := [line for line in processes_in(groups) if not line.endswith(" Z")]) \
+                and time.monotonic() < deadline:
+            time.sleep(0.1)
         check(not running, f"left running after the session: {running}")
         print(f"nothing left running: {desktop.name}, Xvfb and the program have ended")
         unexpected = what_qt_said(args.out)
