@@ -544,9 +544,11 @@ class Player:
         failed to drop."""
         corner = GAME_MENU_CORNER if menu_letter == "g" else HELP_MENU_CORNER
         # The keyboard is the table's once the player has clicked on it: where a dialog has
-        # just closed, not every desktop gives it back by itself (weston's X11 windows).
-        self.click_bare_table()
+        # just closed, not every desktop gives it back by itself (weston's X11 windows). Once,
+        # under mutter after the game-over dialog, three presses after one click all went
+        # unanswered; a player clicks again, and so does each retry here.
         for attempt in range(1, 4):
+            self.click_bare_table()
             self.xdo("key", f"alt+{menu_letter}")
             deadline = time.monotonic() + 2
             while time.monotonic() < deadline:
