@@ -74,6 +74,8 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_PLUGIN_PATH=os.path.abspath(args.driver),
                    QT_QPA_GENERIC_PLUGINS="tarvelgames:1")
         env.pop("QT_SCALE_FACTOR", None)
+        # LeakSanitizer cannot run under ptrace; the sanitizer build's other tests check leaks.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         # Files, not pipes: a helper the program starts (a bus, say) may hold a pipe open.
         with open(os.path.join(work, "out"), "w+") as out, \
                 open(os.path.join(work, "err"), "w+") as err:
