@@ -97,7 +97,7 @@ def main():
     programs = {
         "bare": measure.find_binary(build, "bench/ui/tarvel_bare_dialog"),
         "reference": measure.find_binary(build, "bench/ui/tarvel_reference"),
-        "tarvel": measure.find_binary(build, "ui/app/tarvel", "ui/tarvel", "tarvel"),
+        "tarvel": measure.find_tarvel(build),
     }
     watch_binary = measure.find_binary(build, "bench/ui/tarvel_map_watch")
     pictures = os.path.abspath(args.pictures)

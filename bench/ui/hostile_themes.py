@@ -199,7 +199,7 @@ def main():
         measure.enter_session_bus(args)
     plugins = game_growth.driver_path(args.build)
     build = os.path.abspath(args.build)
-    programs = args.program or [measure.find_binary(build, "ui/app/tarvel", "tarvel")]
+    programs = args.program or [measure.find_tarvel(build)]
     order = list(args.themes)
     if args.interleave:
         order = [run for name in order if name != "none" for run in ("none", name)] + ["none"]

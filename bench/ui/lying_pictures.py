@@ -85,7 +85,7 @@ def main():
     measure.enter_session_bus(args)
 
     build = os.path.abspath(args.build)
-    program = measure.find_binary(build, "ui/app/tarvel", "ui/tarvel", "tarvel")
+    program = measure.find_tarvel(build)
     watch_binary = measure.find_binary(build, "bench/ui/tarvel_map_watch")
     work = tempfile.mkdtemp(prefix="tarvel-lying-")
     themes = {kind: make_theme(work, kind) for kind in ("honest", "lying")}

@@ -42,6 +42,11 @@ def find_binary(build, *candidates):
     sys.exit(f"measure: none of {', '.join(candidates)} under {build}; build them first")
 
 
+def find_tarvel(build):
+    """The program in a build tree, or in an installed tree's bin folder given as `build`."""
+    return find_binary(build, "ui/app/tarvel", "tarvel")
+
+
 def _raise_priority():
     """Lets the X helper run ahead of a busy machine, so its timestamps are taken on time."""
     try:
@@ -266,7 +271,7 @@ def main():
     programs = {
         "bare": find_binary(build, "bench/ui/tarvel_bare_dialog"),
         "reference": find_binary(build, "bench/ui/tarvel_reference"),
-        "tarvel": find_binary(build, "ui/app/tarvel", "ui/tarvel", "tarvel"),
+        "tarvel": find_tarvel(build),
     }
     watch_binary = find_binary(build, "bench/ui/tarvel_map_watch")
     pictures = os.path.abspath(args.pictures)

@@ -22,6 +22,8 @@
 
 using tarvel::checkPicture;
 using tarvel::PictureLoader;
+using tarvel::fixtures::encoded;
+using tarvel::fixtures::grey;
 
 namespace {
 QString declaredSizeProblem(const QByteArray& data) {
@@ -134,24 +136,6 @@ QByteArray compressedZeros(qint64 size) {
 // What an RGBA picture's rows take inflated: a filter byte and four bytes a pixel each.
 qint64 rgbaData(qint64 width, qint64 height) {
     return height * (1 + 4 * width);
-}
-
-QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QImage grey(int width, int height) {
-    QImage image(width, height, QImage::Format_Grayscale8);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.scanLine(y)[x] = uchar((x * 7 + y * 3) % 256);
-    return image;
 }
 
 // A JPEG with `extra` more scans before its end: each a refinement of the first component's
