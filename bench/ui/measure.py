@@ -104,15 +104,9 @@ def cpu_ticks(pid):
 
 
 def cpu_ns(pid):
-    """Time on the CPU of all the process's threads, from the scheduler's own nanosecond count."""
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
-                total += int(schedstat.read().split()[0])
-        except FileNotFoundError:
-            pass  # the thread ended meanwhile
-    return total
+    """Time on the CPU of the whole process, threads that have ended included, from the kernel's
+    nanosecond clock of the process (the clock id clock_getcpuclockid(pid) gives)."""
+    return time.clock_gettime_ns(((~pid) << 3) | 2)  # CPUCLOCK_SCHED of the process
 
 
 def status_kb(pid, field):
