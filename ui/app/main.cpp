@@ -9,6 +9,7 @@
 #include "app/standard_descriptors.h"
 #include "chance.h"
 #include "desktop/application_setup.h"
+#include "desktop/font_config_ahead.h"
 #include "desktop/fonts.h"
 #include "desktop/platform.h"
 #include "desktop/translations.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered with or without a display.
     if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
         return *status;
+    tarvel::FontConfigAhead fontConfig;
     tarvel::choosePlatform(argc, argv);
     tarvel::holdStartMessages();
     QApplication app(argc, argv);
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
     tarvel::installTranslations();
+    fontConfig.wait();
     tarvel::setUpFonts();
 
     // The name comes first: Quit ends the program before any game or table exists. (A table
