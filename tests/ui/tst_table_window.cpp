@@ -187,30 +187,31 @@ void TableWindowTest::window() {
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
 }
 
-// prepare() decodes the blank and every back into the loader a table is then built with: the
-// table shows the pictures as they were when prepared, not as the files hold them later.
+// prepare(), run turn by turn until it has no more, decodes every picture into the loader a
+// table is then built with: the table shows its whole deal as the files were when prepared,
+// not as they hold them later.
 void TableWindowTest::preparedAhead() {
     QTemporaryDir theme;
     QVERIFY(theme.isValid());
-    QStringList names{QString::fromStdString(tarvel::FacePicture(0))};
-    for (int back = tarvel::kFirstBack; back <= tarvel::kLastBack; ++back)
-        names << QString::fromStdString(tarvel::BackPicture(back));
     const auto paint = [&](const QColor& colour) {
         QImage picture(73, 97, QImage::Format_RGB32);
         picture.fill(colour);
-        for (const QString& name : names)
-            QVERIFY(picture.save(theme.filePath(name), "PNG"));
+        for (const std::string& name : tarvel::TablePictures())
+            QVERIFY(picture.save(theme.filePath(QString::fromStdString(name)), "PNG"));
     };
     paint(Qt::red);
     PictureLoader loader(QStringList{theme.path()});
-    TableWindow::prepare(loader);
+    int turns = 0;
+    while (TableWindow::prepare(loader, turns))
+        QVERIFY(++turns < 100);
+    QCOMPARE(turns, int(tarvel::TablePictures().size()));
     paint(Qt::blue);
 
     SeededChance chance(1);
     TableWindow window(chance, loader);
     window.game().StartGame();
     QVERIFY(window.game().State().CompCount > 0);
-    for (const int box : {tarvel::compBox(1), tarvel::kWinnerBox}) {
+    for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
         const QImage shown = window.pictureBox(box)->pixmap().toImage();
         QVERIFY2(!shown.isNull(), qPrintable(QString::number(box)));
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));

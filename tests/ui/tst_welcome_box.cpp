@@ -1,4 +1,5 @@
 // The welcome dialog: its layout, the three ways out of it, and names taken as typed.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -298,25 +299,41 @@ class PaintCounter : public QObject {
     }
 };
 
-// The work given to askPlayerName runs once, from the dialog's own event loop after the dialog
-// has been drawn, and the player can answer as soon as it returns.
+// The work given to askPlayerName starts from the dialog's own event loop after the dialog has
+// been drawn and runs a turn at a time while it asks for more, with the player's typing handled
+// between turns; once the dialog is answered it runs no more, though it asked for more.
 void WelcomeBoxTest::workWhileAsking() {
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     ModalTimeout guard;
     int runs = 0;
     int paintsBefore = 0;
+    QString typedBefore;
     const std::optional<QString> name = tarvel::askPlayerName([&] {
         ++runs;
-        paintsBefore = counter.paints;
-        QTest::keyClicks(text1(openWelcomeBox()), QStringLiteral("Ann"));
-        QTest::keyClick(text1(openWelcomeBox()), Qt::Key_Return);
+        if (runs == 1) {
+            paintsBefore = counter.paints;
+            // Queued as a player's keys are: the next turn runs after they are handled.
+            QLineEdit* text = text1(openWelcomeBox());
+            for (const QChar letter : QStringLiteral("Ann")) {
+                QCoreApplication::postEvent(
+                    text, new QKeyEvent(QEvent::KeyPress, letter.toUpper().unicode(),
+                                        Qt::NoModifier, QString(letter)));
+            }
+        } else if (runs == 3) {
+            typedBefore = text1(openWelcomeBox())->text();
+            QTest::keyClick(text1(openWelcomeBox()), Qt::Key_Return);
+        }
+        return true;
     });
     qApp->removeEventFilter(&counter);
     QVERIFY(!guard.fired());
-    QCOMPARE(runs, 1);
     QVERIFY(paintsBefore > 0);
+    QCOMPARE(typedBefore, QStringLiteral("Ann"));
     QCOMPARE(name, std::optional<QString>(QStringLiteral("Ann")));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 3);
 }
 
 TARVEL_UI_TEST_MAIN(WelcomeBoxTest)

@@ -45,8 +45,8 @@ int main(int argc, char* argv[]) {
     // What every table shows is made ready while the player types, so that Enter brings the
     // table up at once.
     tarvel::PictureLoader pictures;
-    const std::optional<QString> name =
-        tarvel::askPlayerName([&pictures] { tarvel::TableWindow::prepare(pictures); });
+    const std::optional<QString> name = tarvel::askPlayerName(
+        [&pictures, turn = 0]() mutable { return tarvel::TableWindow::prepare(pictures, turn++); });
     if (!name)
         return EXIT_SUCCESS;
     tarvel::ClockStirredChance chance;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstddef>
 
 #include "desktop/fonts.h"
 #include "desktop/placement.h"
@@ -194,16 +195,22 @@ QString TableWindow::headingText() {
     return tr("Computer Player");
 }
 
-void TableWindow::prepare(PictureLoader& loader) {
-    // A face at a new size or weight is matched by fontconfig against every installed font
-    // when it is first measured, and each letter's outline is read when first laid out; Qt
-    // keeps both for every later font like it.
-    QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
-    // The boxes' files and spoken names, made once for the language shown.
-    handPlace(0);
-    loader.picture(QString::fromStdString(FacePicture(0)));
-    for (int back = kFirstBack; back <= kLastBack; ++back)
-        loader.picture(QString::fromStdString(BackPicture(back)));
+bool TableWindow::prepare(PictureLoader& loader, int turn) {
+    static const std::vector<std::string> pictures = TablePictures();
+    if (turn == 0) {
+        // A face at a new size or weight is matched by fontconfig against every installed font
+        // when it is first measured, and each letter's outline is read when first laid out; Qt
+        // keeps both for every later font like it.
+        QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
+        // The boxes' files and spoken names, made once for the language shown.
+        handPlace(0);
+        return true;
+    }
+    // One picture a turn: a theme's files may each take a while to check and decode.
+    const auto next = static_cast<std::size_t>(turn - 1);
+    if (next < pictures.size())
+        loader.picture(QString::fromStdString(pictures[next]));
+    return next + 1 < pictures.size();
 }
 
 void TableWindow::showAbout() {

@@ -20,10 +20,11 @@ class TableWindow : public QMainWindow {
     explicit TableWindow(Chance& chance, PictureLoader loader = PictureLoader());
     ~TableWindow() override;
 
-    // Makes ready, ahead of any table, what every new table shows whatever is dealt: the face
-    // of the player's name and of the heading, the boxes' spoken names, the blank and each card
-    // back, so that a table built later with the same loader shows them at once.
-    static void prepare(PictureLoader& loader);
+    // Makes ready, ahead of any table, what a new table may show: the face of the player's
+    // name and of the heading, the boxes' spoken names, and every picture, so that a table
+    // built later with the same loader shows its deal at once. One piece a turn, from turn 0
+    // up, each short; true while pieces remain.
+    static bool prepare(PictureLoader& loader, int turn);
 
     Game& game() { return m_game; }
     // What the game calls to show itself here.

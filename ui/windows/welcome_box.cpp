@@ -72,15 +72,23 @@ QString WelcomeBox::name() const {
     return m_text->text();
 }
 
-void WelcomeBox::afterFirstDrawing(std::function<void()> work) {
-    m_afterDrawing = std::move(work);
+void WelcomeBox::afterFirstDrawing(std::function<bool()> work) {
+    m_work = std::move(work);
 }
 
 void WelcomeBox::paintEvent(QPaintEvent* event) {
     NoEscapeDialog::paintEvent(event);
     // Queued, so that it waits until the drawing has reached the screen.
-    if (m_afterDrawing)
-        QTimer::singleShot(0, this, std::exchange(m_afterDrawing, {}));
+    if (!std::exchange(m_drawn, true) && m_work)
+        QTimer::singleShot(0, this, &WelcomeBox::runWork);
+}
+
+void WelcomeBox::runWork() {
+    // Each piece is queued behind what the player has typed meanwhile.
+    if (m_work && m_work())
+        QTimer::singleShot(0, this, &WelcomeBox::runWork);
+    else
+        m_work = {};
 }
 
 void WelcomeBox::tryAccept() {
@@ -97,7 +105,7 @@ void WelcomeBox::tryAccept() {
     accept();
 }
 
-std::optional<QString> askPlayerName(std::function<void()> whileAsking) {
+std::optional<QString> askPlayerName(std::function<bool()> whileAsking) {
     WelcomeBox box;
     box.afterFirstDrawing(std::move(whileAsking));
     if (box.exec() != QDialog::Accepted)

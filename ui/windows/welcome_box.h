@@ -23,22 +23,26 @@ class WelcomeBox : public NoEscapeDialog {
     // The name exactly as typed: not trimmed, never empty once accepted.
     QString name() const;
 
-    // Runs work once, from the event loop, after the dialog has first been drawn.
-    void afterFirstDrawing(std::function<void()> work);
+    // Runs work from the event loop once the dialog has first been drawn, and again on each
+    // later turn of the loop for as long as it returns true and the dialog exists: work done in
+    // small pieces leaves the dialog answering the player between them.
+    void afterFirstDrawing(std::function<bool()> work);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void tryAccept();
+    void runWork();
 
     QLineEdit* m_text = nullptr;
-    std::function<void()> m_afterDrawing;
+    std::function<bool()> m_work;
+    bool m_drawn = false;
 };
 
 // Runs the welcome dialog modally: the accepted name, or nothing when the player chose Quit.
 // whileAsking, if given, runs once the dialog is on screen, in the time the player takes to
-// type a name.
-std::optional<QString> askPlayerName(std::function<void()> whileAsking = {});
+// type a name, and again as long as it returns true and the dialog is open.
+std::optional<QString> askPlayerName(std::function<bool()> whileAsking = {});
 
 }  // namespace tarvel
