@@ -3,6 +3,7 @@
 // windows are built, and every letter of every label is drawn whole at each screen density.
 // Each of Tarvel's languages too. A second run puts DejaVu in place of Liberation, as on a build
 // from source.
+#include <unistd.h>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "desktop/font_config_ahead.h"
 #include "desktop/translations.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
@@ -332,6 +334,7 @@ class FontsTest : public QObject {
     void everyLetterWhole();
     void unclippedAsPainted_data();
     void unclippedAsPainted();
+    void startupIdLastWhileReadAhead();
 
   private:
     QFont m_appFont;
@@ -574,6 +577,34 @@ void FontsTest::unclippedAsPainted() {
         }
     }
     QCOMPARE(compared, kLabels);
+}
+
+QStringList environmentInOrder() {
+    QStringList variables;
+    for (char** variable = environ; *variable; ++variable)
+        variables << QString::fromLocal8Bit(*variable);
+    return variables;
+}
+
+// Reading the font configuration ahead leaves the environment as it was, but for the startup
+// ID put last, where Qt's taking it out while the reader runs moves no other variable.
+void FontsTest::startupIdLastWhileReadAhead() {
+    qputenv("DESKTOP_STARTUP_ID", "tarvel-test_TIME1");
+    qputenv("TARVEL_SET_AFTER_THE_ID", "1");
+    const QStringList before = environmentInOrder();
+    QCOMPARE(before.last(), QStringLiteral("TARVEL_SET_AFTER_THE_ID=1"));
+    {
+        tarvel::FontConfigAhead ahead;
+        QStringList during = environmentInOrder();
+        QCOMPARE(during.last(), QStringLiteral("DESKTOP_STARTUP_ID=tarvel-test_TIME1"));
+        QStringList sorted = before;
+        sorted.sort();
+        during.sort();
+        QCOMPARE(during, sorted);
+        ahead.wait();
+    }
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("TARVEL_SET_AFTER_THE_ID");
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.

@@ -27,17 +27,18 @@ int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered with or without a display.
     if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
         return *status;
-    tarvel::FontConfigAhead fontConfig;
     tarvel::choosePlatform(argc, argv);
+    // From here until it is done, nothing changes the environment (see its header).
+    tarvel::FontConfigAhead fontConfig;
     tarvel::holdStartMessages();
     QApplication app(argc, argv);
     tarvel::releaseStartMessages();
-    tarvel::forgetPlatformChoice();
     tarvel::setUpApplication();
     if (const std::optional<int> status = tarvel::answerCommandLine())
         return *status;
     tarvel::installTranslations();
     fontConfig.wait();
+    tarvel::forgetPlatformChoice();
     tarvel::setUpFonts();
 
     // The name comes first: Quit ends the program before any game or table exists. (A table

@@ -6,9 +6,10 @@
 namespace tarvel {
 
 // Reading fontconfig's configuration is the largest single piece of work before the first
-// window can show text, and it needs nothing of Qt's: made before the QApplication, this reads
-// it while Qt connects to the display. Qt then finds it read. wait() (or the end of the object)
-// returns once it is.
+// window can show text, and it needs nothing of Qt's: made just before the QApplication, this
+// reads it while Qt connects to the display, and Qt then finds it read. The reader reads the
+// environment, so nothing may change the environment until wait() (or the end of the object)
+// has returned; the one change Qt makes meanwhile is allowed for.
 class FontConfigAhead {
   public:
     FontConfigAhead();
