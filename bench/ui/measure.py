@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures Tarvel's start-up, memory and idle CPU against bare Qt programs, under Xvfb.
 
-Three programs run in turn (a bare Qt input dialog, the reference program, tarvel, then again)
+Three programs run in turn (a bare Qt input dialog, the reference program, tarvel, each round
+starting with the next of them)
 on an Xvfb display of this script's own with openbox, inside one D-Bus session; with
 --desktop-fonts each round runs them once more with a full desktop's fonts added through
 FONTCONFIG_FILE. For each run it prints the time from process start
@@ -293,7 +294,11 @@ def main():
         for round_number in range(args.rounds + 1):  # round 0 warms the caches and is dropped
             for setting, extra in configurations.items():
                 env = dict(base, **extra)
-                for name, program in programs.items():
+                # Each program starts a round in turn, so that none always runs first or last,
+                # where whatever the machine did between rounds would fall on it alone.
+                order = list(programs.items())
+                shift = round_number % len(order)
+                for name, program in order[shift:] + order[:shift]:
                     with open(logs[name], "a") as log:
                         if name == "bare":
                             figures = run_bare(program, watch, env, log)
