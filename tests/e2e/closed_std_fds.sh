@@ -34,15 +34,24 @@ start_closed() {
     pids+=("$tarvel_pid")
 }
 
+# Whether descriptor $1 of the program leads to /dev/null; leaves what it leads to in $target.
+descriptor_is_null() {
+    target=$(readlink "/proc/$tarvel_pid/fd/$1" || echo "closed")
+    [ "$target" = /dev/null ]
+}
+
 for closed in 0 1 2; do
     before=$failures
     start_closed "$closed"
     if ! wait_for 150 find_window 380 "$tarvel_pid" >"$work/welcome"; then
         count_failure "descriptor $closed closed: no welcome dialog"
     else
-        target=$(readlink "/proc/$tarvel_pid/fd/$closed" || echo "closed")
-        [ "$target" = /dev/null ] ||
+        # While a picture decodes, a scratch file stands in for standard error for a moment (the
+        # welcome dialog prepares the table's pictures), so the descriptor is judged once it is
+        # back, with a bound.
+        if ! wait_for 50 descriptor_is_null "$closed"; then
             count_failure "descriptor $closed closed: in the program it is $target, not /dev/null"
+        fi
         # No window manager runs, so give the dialog the keyboard directly.
         read -r welcome _ <"$work/welcome"
         xdotool windowfocus --sync "$welcome"
