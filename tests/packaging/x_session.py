@@ -4,6 +4,7 @@
 # it by `x_session.py run -- COMMAND...` (Xvfb alone, no window manager).
 import importlib.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -16,7 +17,7 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def missing_tools():
-    needed = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"]
+    needed = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xmessage"]
     gone = [tool for tool in needed if shutil.which(tool) is None]
     if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
         gone.append(AT_SPI_BUS_LAUNCHER)
@@ -152,14 +153,42 @@ class Session:
             self.env.pop(name, None)
 
     def _wait_for_window_manager(self):
+        """Returns once openbox frames the windows mapped from now on. It names itself on the
+        root window early in its start and takes windows only once it has started; a window
+        mapped in between is never shown (seen on a loaded machine), so a probe window is put
+        up, again if need be, until openbox lists it as its own, and then taken down."""
         deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                  capture_output=True, text=True)
-            if "window id" in done.stdout:
+        named = self._until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
+                            20)
+        while named and time.monotonic() < deadline:
+            probe = subprocess.Popen(["xmessage", "-name", "tarvel-session-probe", "probe"],
+                                     env=self.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
+            try:
+                managed = self._until(self._managed_windows, 2)
+            finally:
+                probe.kill()
+                probe.wait()
+            if managed and self._until(lambda: not self._managed_windows(), 5):
                 return
-            time.sleep(0.05)
         raise RuntimeError("openbox did not start")
+
+    def _managed_windows(self):
+        """The windows openbox lists in _NET_CLIENT_LIST (none before it has started)."""
+        return re.findall(r"0x[0-9a-f]+", self._root_property("_NET_CLIENT_LIST"))
+
+    def _root_property(self, name):
+        return subprocess.run(["xprop", "-root", name], env=self.env, capture_output=True,
+                              text=True).stdout
+
+    @staticmethod
+    def _until(condition, timeout):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.05)
+        return True
 
     def stop(self):
         # Only a group whose leader has not been reaped yet is surely ours.
