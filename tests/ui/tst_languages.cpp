@@ -143,10 +143,10 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("nl"),
-        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("uk"), QStringLiteral("zh_CN")};
+        QStringLiteral("cs"), QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
+        QStringLiteral("hu"), QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+        QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
+        QStringLiteral("sv"), QStringLiteral("uk"), QStringLiteral("zh_CN")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -173,6 +173,8 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Jogo" << true;
     QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN"
                            << "游戏(&G)" << true;
+    QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "ko"
+                           << "게임(&G)" << true;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
@@ -182,8 +184,7 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
     QTest::newRow("nothing set") << QStringList{} << "" << english << false;
     QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "" << english << false;
     QTest::newRow("unknown language") << QStringList{"LANG=xx_YY.UTF-8"} << "" << english << false;
-    QTest::newRow("no catalog (Korean)")
-        << QStringList{"LANG=ko_KR.UTF-8"} << "" << english << false;
+    QTest::newRow("no catalog (Thai)") << QStringList{"LANG=th_TH.UTF-8"} << "" << english << false;
     QTest::newRow("LC_ALL=POSIX over LANG")
         << QStringList{"LC_ALL=POSIX", "LANG=de_DE.UTF-8"} << "" << english << false;
     QTest::newRow("LC_ALL over LANG")
