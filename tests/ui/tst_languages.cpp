@@ -143,12 +143,12 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"),    QStringLiteral("de"),    QStringLiteral("es"),
-        QStringLiteral("fr"),    QStringLiteral("hu"),    QStringLiteral("it"),
-        QStringLiteral("ja"),    QStringLiteral("ko"),    QStringLiteral("nl"),
-        QStringLiteral("pl"),    QStringLiteral("pt_BR"), QStringLiteral("ru"),
-        QStringLiteral("sv"),    QStringLiteral("tr"),    QStringLiteral("uk"),
-        QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("el"),
+        QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("hu"),
+        QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+        QStringLiteral("nl"), QStringLiteral("pl"),    QStringLiteral("pt_BR"),
+        QStringLiteral("ru"), QStringLiteral("sv"),    QStringLiteral("tr"),
+        QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -181,6 +181,8 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "遊戲(&G)" << true;
     QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << "tr"
                            << "&Oyun" << true;
+    QTest::newRow("el_GR, no Qt catalog") << QStringList{"LANG=el_GR.UTF-8"} << "el"
+                                          << "&Παιχνίδι" << false;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
