@@ -34,6 +34,7 @@ const Language languages[] = {
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
     {"ko", 1042, "[패스] 버튼"},      {"zh_TW", 1028, "「放棄此墩」按鈕"},
     {"tr", 1055, "“Pas” düğmesine"},  {"el", 1032, "«Πάσο»· την μπάζα"},
+    {"bg", 1026, "бутона „Пас“"},
 };
 
 QString resourceOf(const QString& language) {

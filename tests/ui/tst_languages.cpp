@@ -143,12 +143,13 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("el"),
-        QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("hu"),
-        QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
-        QStringLiteral("nl"), QStringLiteral("pl"),    QStringLiteral("pt_BR"),
-        QStringLiteral("ru"), QStringLiteral("sv"),    QStringLiteral("tr"),
-        QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+        QStringLiteral("bg"),    QStringLiteral("cs"), QStringLiteral("de"),
+        QStringLiteral("el"),    QStringLiteral("es"), QStringLiteral("fr"),
+        QStringLiteral("hu"),    QStringLiteral("it"), QStringLiteral("ja"),
+        QStringLiteral("ko"),    QStringLiteral("nl"), QStringLiteral("pl"),
+        QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
+        QStringLiteral("tr"),    QStringLiteral("uk"), QStringLiteral("zh_CN"),
+        QStringLiteral("zh_TW")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -183,6 +184,8 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Oyun" << true;
     QTest::newRow("el_GR, no Qt catalog") << QStringList{"LANG=el_GR.UTF-8"} << "el"
                                           << "&Παιχνίδι" << false;
+    QTest::newRow("bg_BG") << QStringList{"LANG=bg_BG.UTF-8"} << "bg"
+                           << "&Игра" << true;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
