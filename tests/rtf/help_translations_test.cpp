@@ -289,7 +289,8 @@ void HelpTranslationsTest::noTwoDocumentsAlike() {
 
 // The English lines come close to the view's width; a translated line may be as wide, no
 // wider. Every character must have a glyph, or a missing font would pass as narrow boxes; the
-// Japanese and Chinese ones need a CJK font (the test packages bring WenQuanYi Micro Hei).
+// Japanese, Chinese and Korean ones need a CJK font (the test packages bring WenQuanYi Micro
+// Hei, which has Hangul too).
 void HelpTranslationsTest::noLineWiderThanTheEnglish() {
     QFETCH(QString, language);
     const auto document = read(contentOf(resourceOf(language)));
