@@ -183,7 +183,12 @@ void checkWindow(QWidget* window) {
 }
 
 // The game's three results, each shown in a game-over dialog of its own.
-const char* const kResults[] = {"You win!", "I win!", "It's A Tie"};
+const struct {
+    tarvel::GameResult result;
+    const char* name;
+} kResults[] = {{tarvel::GameResult::PlayerWins, "You win!"},
+                {tarvel::GameResult::ComputerWins, "I win!"},
+                {tarvel::GameResult::Tie, "It's A Tie"}};
 
 struct Windows {
     tarvel::test::SeededChance chance{3};
@@ -195,9 +200,9 @@ struct Windows {
     explicit Windows(const QString& name = kLongName) {
         table.setPlayerName(name);
         table.game().StartGame();
-        for (const char* result : kResults)
+        for (const auto& result : kResults)
             gameOvers.push_back(std::make_unique<tarvel::GameOverDialog>(
-                tarvel::GameOverTexts{name.toStdString(), "16", "16", result}, &table));
+                tarvel::GameOverTexts{name.toStdString(), "16", "16", result.result}, &table));
         // The table's labels sit below the menu bar, which moves them on the pixel grid.
         table.layout()->activate();
     }
@@ -397,22 +402,22 @@ void FontsTest::desktopFontChangesNothing() {
 }
 
 void FontsTest::resultsFit_data() {
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<tarvel::GameResult>("result");
     QTest::addColumn<QString>("language");
     for (const QString& language : languages()) {
-        for (const char* result : kResults)
-            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result))
-                << result << language;
+        for (const auto& result : kResults)
+            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result.name))
+                << result.result << language;
     }
 }
 
 void FontsTest::resultsFit() {
-    QFETCH(QString, result);
+    QFETCH(tarvel::GameResult, result);
     QFETCH(QString, language);
     useLanguage(language);
     setDesktopFont(bigDesktopFont(20), true);
     QWidget parent;
-    tarvel::GameOverDialog dialog({"Ann", "0", "16", result.toStdString()}, &parent);
+    tarvel::GameOverDialog dialog({"Ann", "0", "16", result}, &parent);
     checkWindow(&dialog);
 }
 

@@ -85,7 +85,9 @@ QStringList windowTexts() {
 
     tarvel::AboutBox about;
     addWindow(&about);
-    for (const char* result : {"You win!", "I win!", "It's A Tie"}) {
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
         tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
         addWindow(&dialog);
     }
@@ -133,6 +135,8 @@ class LanguagesTest : public QObject {
     void chosenFromTheEnvironment();
     void accessKeysUnique_data();
     void accessKeysUnique();
+    void resultsTranslated_data();
+    void resultsTranslated();
     void helpDocumentOfTheLanguage_data();
     void helpDocumentOfTheLanguage();
 };
@@ -268,7 +272,7 @@ void LanguagesTest::accessKeysUnique() {
     tarvel::TableWindow table(chance);
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
-    tarvel::GameOverDialog gameOver({"Ann", "9", "7", "You win!"}, &table);
+    tarvel::GameOverDialog gameOver({"Ann", "9", "7", tarvel::GameResult::PlayerWins}, &table);
 
     QStringList faults;
     QStringList tableKeys;
@@ -296,6 +300,36 @@ void LanguagesTest::accessKeysUnique() {
     // Two menus, four items, two buttons of the table and the game-over dialog's Ok.
     QVERIFY(keys >= 9);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
+}
+
+void LanguagesTest::resultsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : catalogLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The engine says who won; each of the three results reaches the player in the catalog's words,
+// none of them left in English.
+void LanguagesTest::resultsTranslated() {
+    QFETCH(QString, language);
+    QWidget table;
+    QStringList english;
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
+        tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
+        english << dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    }
+    QCOMPARE(english, (QStringList{"You win!", "I win!", "It's A Tie"}));
+    useLanguage(language);
+    int i = 0;
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
+        tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
+        const QString shown = dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+        QVERIFY2(shown != english[i++], qPrintable(shown));
+    }
 }
 
 void LanguagesTest::helpDocumentOfTheLanguage_data() {

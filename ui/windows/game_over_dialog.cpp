@@ -6,7 +6,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
-#include <string>
 
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
@@ -76,17 +75,16 @@ QFont inkFittedFont(const QFont& font, const QString& text, const QSize& box, in
 
 // The game's three results, each said in the player's language; the name and the scores are
 // shown as they come.
-QString shownResult(const std::string& result) {
-    static const char* const kResults[] = {
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
-    };
-    for (const char* known : kResults) {
-        if (result == known)
-            return GameOverDialog::tr(known);
+QString shownResult(GameResult result) {
+    switch (result) {
+        case GameResult::PlayerWins:
+            return GameOverDialog::tr("You win!");
+        case GameResult::ComputerWins:
+            return GameOverDialog::tr("I win!");
+        case GameResult::Tie:
+            break;
     }
-    return QString::fromStdString(result);
+    return GameOverDialog::tr("It's A Tie");
 }
 
 // The Ok button, drawn with one palette object for every dialog of the same colours. The style
