@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <algorithm>
+#include <clocale>
 #include <memory>
 
 #include "desktop/font_config_ahead.h"
@@ -340,6 +341,7 @@ class FontsTest : public QObject {
     void unclippedAsPainted_data();
     void unclippedAsPainted();
     void startupIdLastWhileReadAhead();
+    void localeSetBeforeReadAhead();
 
   private:
     QFont m_appFont;
@@ -610,6 +612,24 @@ void FontsTest::startupIdLastWhileReadAhead() {
     }
     qunsetenv("DESKTOP_STARTUP_ID");
     qunsetenv("TARVEL_SET_AFTER_THE_ID");
+}
+
+// The reader parses numbers by the C library's locale: the locale is the environment's before
+// the reader starts, so that QApplication setting it from the environment changes nothing.
+void FontsTest::localeSetBeforeReadAhead() {
+    const QByteArray all = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");
+    std::setlocale(LC_ALL, "C");
+    {
+        tarvel::FontConfigAhead ahead;
+        QCOMPARE(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+        ahead.wait();
+    }
+    if (all.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", all);
+    std::setlocale(LC_ALL, "");
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.
