@@ -549,6 +549,26 @@ def cmd_options(args, problems):
         if how == NO_DISPLAY:
             problems.expect(re.match(stderr.format(**fill), done.stderr, re.S),
                             f"{name}: standard error {done.stderr[:300]!r}")
+    check_qt_options(program, args.version, problems)
+
+
+def check_qt_options(program, version, problems):
+    """Every option that Qt's own part of --help-all lists is one that Tarvel knows to be Qt's:
+    beside --version, each is answered without a display, as Qt's options are."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                        "XDG_SESSION_TYPE", "LANGUAGE") and not k.startswith("LC_")}
+    env["LANG"] = "C.UTF-8"
+    listed = run([program, "--help-all"], env=env, timeout=60).stdout
+    qt_part = listed.split("--version", 1)[-1]
+    options = re.findall(r"^  --([\w-]+)( <[^>]+>)?", qt_part, re.M)
+    problems.expect(len(options) >= 5, f"--help-all lists {len(options)} of Qt's options")
+    for option, value in options:
+        arguments = [f"--{option}", *(["x"] if value else []), "--version"]
+        done = run([program, *arguments], env=env, timeout=60)
+        problems.expect(done.returncode == 0 and done.stdout == f"Tarvel {version}\n",
+                        f"Qt's {arguments}: status {done.returncode}, "
+                        f"standard error {done.stderr[:200]!r}")
 
 
 def main():

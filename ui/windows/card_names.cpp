@@ -113,6 +113,10 @@ QString cardName(Card card) {
     return cardNameOf(card);
 }
 
+void prepareCardNames() {
+    looks();
+}
+
 BoxLook handPlace(Card card) {
     return looks().hand.at(static_cast<std::size_t>(card));
 }

@@ -2,7 +2,6 @@
 #include "windows/table_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 #include "desktop/placement.h"
 #include "desktop/program_icon.h"
 #include "desktop/show_again.h"
-#include "picture_names.h"
 #include "windows/about_box.h"
 #include "windows/card_names.h"
 #include "windows/help_window.h"
@@ -195,22 +193,8 @@ QString TableWindow::headingText() {
     return tr("Computer Player");
 }
 
-bool TableWindow::prepare(PictureLoader& loader, int turn) {
-    static const std::vector<std::string> pictures = TablePictures();
-    if (turn == 0) {
-        // A face at a new size or weight is matched by fontconfig against every installed font
-        // when it is first measured, and each letter's outline is read when first laid out; Qt
-        // keeps both for every later font like it.
-        QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
-        // The boxes' files and spoken names, made once for the language shown.
-        handPlace(0);
-        return true;
-    }
-    // One picture a turn: a theme's files may each take a while to check and decode.
-    const auto next = static_cast<std::size_t>(turn - 1);
-    if (next < pictures.size())
-        loader.picture(QString::fromStdString(pictures[next]));
-    return next + 1 < pictures.size();
+void TableWindow::prepareFonts() {
+    prepareFont(sansFont(kNamePoints, true), headingText());
 }
 
 void TableWindow::showAbout() {
