@@ -8,6 +8,7 @@
 #   package_checks.py lintian --build DIR
 #   package_checks.py start --build DIR --driver-build DIR --work DIR --version V
 #   package_checks.py options --build DIR --driver-build DIR --work DIR --version V
+#   package_checks.py relocated --build DIR --prefix P --work DIR
 # V is the version of project() in CMakeLists.txt, which everything installed is to carry.
 # Exits 0 when everything holds, 1 with the list of what does not, 77 when a tool is missing.
 import argparse
@@ -418,8 +419,8 @@ def cmd_start(args, problems):
     program = os.path.join(root, "usr", "games", "tarvel")
     driver = args.driver_build
 
-    # From an empty directory: the pictures come from the program itself (the package is
-    # unpacked, not installed, so its picture folder is not where the program looks).
+    # From an empty directory: the pictures come from the package's picture folder, which the
+    # unpacked program finds beside itself.
     empty = os.path.join(args.work, "empty")
     shutil.rmtree(empty, ignore_errors=True)
     os.makedirs(empty)
@@ -438,24 +439,68 @@ def cmd_start(args, problems):
     colours = write_theme(themed)
     table, _ = start_packaged(program, driver, themed, os.path.join(args.work, "theme.ppm"),
                               problems, "with a picture theme")
-    if table is None:
-        return
+    if table is not None:
+        check_theme_shown(table, colours, problems, "theme")
+
+
+def check_theme_shown(table, colours, problems, what):
+    """The first table drawn from write_theme()'s pictures: faces, backs and blanks in their
+    colours wherever the deal puts them."""
     backs = sum(table.share_of(rect, colours["B"]) > 0.99 for rect in tt.COMPUTER_BOXES)
     for k, rect in enumerate(tt.PLAYER_BOXES, 1):
         problems.expect(table.share_of(rect, colours["C"]) > 0.99,
-                        f"theme: player's box {k} does not show the theme's face")
+                        f"{what}: player's box {k} does not show the theme's face")
     for k, rect in enumerate(tt.COMPUTER_BOXES, 1):
         colour = colours["B"] if k <= backs else colours["blank"]
         problems.expect(table.share_of(rect, colour) > 0.99,
-                        f"theme: computer's box {k} does not show the theme's "
+                        f"{what}: computer's box {k} does not show the theme's "
                         f"{'back' if k <= backs else 'blank'}")
-    problems.expect(backs in (3, 4), f"theme: {backs} backs in the computer's hand")
+    problems.expect(backs in (3, 4), f"{what}: {backs} backs in the computer's hand")
     for k, rect in enumerate(tt.TRICK_BOXES, 1):
         colour = colours["C"] if k == 1 and backs == 3 else colours["blank"]
         problems.expect(table.share_of(rect, colour) > 0.99,
-                        f"theme: trick box {k} does not show the theme's picture")
+                        f"{what}: trick box {k} does not show the theme's picture")
     problems.expect(table.share_of(tt.WINNER_BOX, colours["blank"]) > 0.99,
-                    "theme: the trick-winner box does not show the theme's blank")
+                    f"{what}: the trick-winner box does not show the theme's blank")
+
+
+def cmd_relocated(args, problems):
+    """This build installed somewhere else than it was configured for: to another prefix
+    (`cmake --install --prefix`), and staged under a DESTDIR. Started from an empty folder, each
+    program shows the pictures installed beside it, which are repainted in plain colours so that
+    neither the built-in copies nor another installed set can pass for them."""
+    need("cmake")
+    driver = os.path.join(args.work, "driver")
+    driver_source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "offscreen_driver")
+    for step in (["cmake", "-S", driver_source, "-B", driver, "-DCMAKE_BUILD_TYPE=Release"],
+                 ["cmake", "--build", driver]):
+        done = run(step)
+        if not problems.expect(done.returncode == 0, f"{' '.join(step)} failed: {done.stderr}"):
+            return
+    moved = os.path.join(args.work, "moved")
+    staged = os.path.join(args.work, "staged")
+    runs = [("moved to another prefix", ["--prefix", moved], {}, moved),
+            ("staged under a DESTDIR", [], {"DESTDIR": staged},
+             os.path.join(staged, args.prefix.lstrip("/")))]
+    for number, (what, options, env, prefix) in enumerate(runs, 1):
+        shutil.rmtree(env.get("DESTDIR", prefix), ignore_errors=True)
+        done = run(["cmake", "--install", args.build, *options], env=dict(os.environ, **env))
+        if not problems.expect(done.returncode == 0, f"{what}: cmake --install failed: "
+                                                     f"{done.stderr}"):
+            continue
+        pictures = os.path.join(prefix, PICTURES_UNDER_PREFIX)
+        if not problems.expect(os.path.isdir(pictures), f"{what}: no pictures at {pictures}"):
+            continue
+        colours = write_theme(pictures)
+        empty = os.path.join(args.work, "empty")
+        shutil.rmtree(empty, ignore_errors=True)
+        os.makedirs(empty)
+        table, _ = start_packaged(os.path.join(prefix, BINDIR, "tarvel"), driver, empty,
+                                  os.path.join(args.work, f"relocated-{number}.ppm"),
+                                  problems, what)
+        if table is not None:
+            check_theme_shown(table, colours, problems, what)
+            print(f"{what}: the table shows the pictures installed in {pictures}")
 
 
 # The command line: arguments, then what the program prints on standard output and on standard
@@ -566,6 +611,9 @@ def main():
         p.add_argument(name, required=True)
     p = commands.add_parser("lintian")
     p.add_argument("--build", required=True)
+    p = commands.add_parser("relocated")
+    for name in ("--build", "--prefix", "--work"):
+        p.add_argument(name, required=True)
     for command in ("start", "options"):
         p = commands.add_parser(command)
         for name in ("--build", "--driver-build", "--work", "--version"):
@@ -576,7 +624,7 @@ def main():
 
     problems = Problems()
     {"install": cmd_install, "build-deb": cmd_build_deb, "deb": cmd_deb, "lintian": cmd_lintian,
-     "start": cmd_start, "options": cmd_options}[args.command](args, problems)
+     "start": cmd_start, "options": cmd_options, "relocated": cmd_relocated}[args.command](args, problems)
     for problem in problems:
         print(f"FAILED: {problem}")
     if not problems:
