@@ -329,15 +329,19 @@ def cmd_deb(args, problems):
     problems.expect(not stray, f"files outside /usr: {stray}")
 
 
-# The one lintian tag that is overridden, with the reason in the override file: the pictures'
-# names are the game's own naming rule.
-OVERRIDDEN = "image-file-has-unexpected-name"
+# The lintian tags that are overridden, each with its reason in the override file: the
+# pictures' names are the game's own naming rule, and the help documents of other languages
+# hold words that are right there and misspelt in English. Each spelling override names its
+# word, so a misspelt English word in the program is still reported.
+OVERRIDDEN = {"image-file-has-unexpected-name": "game's own rule",
+              "spelling-error-in-binary": "right in its own"}
 
 
 def cmd_lintian(args, problems):
     need("lintian")
     deb = deb_file(args.build)
-    strict = ["lintian", "--pedantic", "--info", "--display-experimental"]
+    # --display-info shows the informational tags, which --pedantic alone leaves out.
+    strict = ["lintian", "--pedantic", "--display-info", "--info", "--display-experimental"]
     done = run(strict + ["--fail-on", "error,warning,info,pedantic,experimental", deb])
     print(done.stdout + done.stderr)
     left = [line for line in done.stdout.splitlines() if re.match(r"^[A-Z]: ", line)]
@@ -348,10 +352,11 @@ def cmd_lintian(args, problems):
     overridden = {line.split()[2] for line in lines if line.startswith("O: ")}
     print(f"overridden: {sorted(overridden)}, "
           f"{sum(line.startswith('O: ') for line in lines)} times")
-    problems.expect(overridden == {OVERRIDDEN},
-                    f"lintian overrides {sorted(overridden)}, not {OVERRIDDEN} alone")
-    problems.expect(any(line.startswith("N: ") and "game's own rule" in line for line in lines),
-                    "the override gives no reason for the .dat names")
+    problems.expect(overridden == set(OVERRIDDEN),
+                    f"lintian overrides {sorted(overridden)}, not {sorted(OVERRIDDEN)}")
+    notes = " ".join(line[2:].strip() for line in lines if line.startswith("N:"))
+    for tag, reason in OVERRIDDEN.items():
+        problems.expect(reason in notes, f"the override of {tag} gives no reason")
 
 
 def start_packaged(program, driver, cwd, picture, problems, what):
