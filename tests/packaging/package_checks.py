@@ -22,10 +22,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-from PIL import Image
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tarvel_table as tt  # noqa: E402
+import tarvel_table as tt  # noqa: E402  (first: it skips the test without python3-pil)
+from PIL import Image  # noqa: E402
 
 SKIP = 77
 PICTURES = (["C 0.dat"] + [f"C {n}.dat" for n in range(1, 33)]
