@@ -49,6 +49,7 @@ enum class Stage { BeforePlatform, AfterPlatform };
 
 // The parser's texts are taken in the language installed when it is made.
 void setUp(QCommandLineParser& parser, Stage stage) {
+    //: Printed by "tarvel --help" in a terminal, under the line of usage.
     parser.setApplicationDescription(QCoreApplication::translate(
         "tarvel::CommandLine", "A card game of tricks for one player against the computer."));
     // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
