@@ -19,6 +19,7 @@
 #include "rtf/rtf_reader.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
+#include "windows/card_names.h"
 #include "windows/game_over_dialog.h"
 #include "windows/help_window.h"
 #include "windows/picture_box.h"
@@ -139,6 +140,8 @@ class LanguagesTest : public QObject {
     void resultsTranslated();
     void helpDocumentOfTheLanguage_data();
     void helpDocumentOfTheLanguage();
+    void countsInEveryLanguage_data();
+    void countsInEveryLanguage();
 };
 
 void LanguagesTest::cleanup() {
@@ -355,6 +358,34 @@ void LanguagesTest::helpDocumentOfTheLanguage() {
     const QString shown = help->findChild<QTextBrowser*>()->toPlainText();
     help->close();
     QCOMPARE(shown, expected.toPlainText());
+}
+
+void LanguagesTest::countsInEveryLanguage_data() {
+    accessKeysUnique_data();
+}
+
+// A text that counts is one source with each language's plural forms: every number of backs
+// reads with its number in the language's own words, and English as it always has.
+void LanguagesTest::countsInEveryLanguage() {
+    QFETCH(QString, language);
+    const auto spoken = [](int backs) {
+        return tarvel::computerPlace(true, backs, "B 34.dat").name;
+    };
+    useLanguage({});
+    const QStringList english{spoken(1), spoken(2), spoken(3), spoken(4)};
+    QCOMPARE(english, (QStringList{QStringLiteral("Computer's hand: 1 card"),
+                                   QStringLiteral("Computer's hand: 2 cards"),
+                                   QStringLiteral("Computer's hand: 3 cards"),
+                                   QStringLiteral("Computer's hand: 4 cards")}));
+    useLanguage(language);
+    for (int backs = 1; backs <= 4; ++backs) {
+        const QString text = spoken(backs);
+        QVERIFY2(text.contains(QString::number(backs)) && !text.contains(QLatin1String("%n")) &&
+                     !text.contains(QLatin1String("(s)")),
+                 qPrintable(text));
+        if (!language.isEmpty())
+            QVERIFY2(text != english[backs - 1], qPrintable(text));
+    }
 }
 
 int main(int argc, char* argv[]) {

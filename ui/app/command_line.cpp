@@ -66,6 +66,7 @@ QString typedAs(const QStringList& arguments, const QString& name) {
 // known to it, so that they name no mistake, and left out of the help: --help-all lists them in
 // Qt's own words.
 void setUp(QCommandLineParser& parser) {
+    //: Printed by "tarvel --help" in a terminal, under the line of usage.
     parser.setApplicationDescription(QCoreApplication::translate(
         "tarvel::CommandLine", "A card game of tricks for one player against the computer."));
     // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
