@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Ende</translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Computer Player</source>
