@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Terminé</translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Computer Player</source>
