@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Empty place in your hand</source>
-        <translation>Hueco vacío en tu mano</translation>
+        <translation>Hueco en tu mano</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Empty place in the computer&apos;s hand</source>
-        <translation>Hueco vacío en la mano del ordenador</translation>
+        <translation>Hueco en la mano del ordenador</translation>
     </message>
     <message>
         <source>Computer&apos;s hand: 1 card</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Cerrar baza</translation>
+        <translation>&amp;Ceder baza</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
