@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fine</translation>
+        <translation>Fine partita</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Chiudi presa</translation>
+        <translation>&amp;Cedi presa</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
