@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fim</translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Fechar vaza</translation>
+        <translation>Ceder &amp;vaza</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
@@ -276,7 +276,7 @@
     <name>tarvel::WelcomeBox</name>
     <message>
         <source>Welcome to the Tarvel card game.</source>
-        <translation>Bem-vindo ao jogo Tarvel.</translation>
+        <translation>Boas-vindas ao jogo Tarvel.</translation>
     </message>
     <message>
         <source>What is your name?</source>
