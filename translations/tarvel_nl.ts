@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Einde</translation>
+        <translation>Spel voorbij</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>Slag s&amp;luiten</translation>
+        <translation>Slag &amp;opgeven</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
