@@ -196,7 +196,7 @@
     <name>tarvel::CommandLine</name>
     <message>
         <source>A card game of tricks for one player against the computer.</source>
-        <translation>Gra karciana w lewy dla jednego gracza przeciwko komputerowi.</translation>
+        <translation>Lewowa gra karciana dla jednego gracza przeciwko komputerowi.</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Koniec</translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>Zamknij &amp;lewę</translation>
+        <translation>&amp;Oddaj lewę</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
