@@ -171,7 +171,7 @@
     <message>
         <source>Empty place in your hand</source>
         <extracomment>Spoken by screen readers for one of the player&apos;s four places that holds no card.</extracomment>
-        <translation>Hueco vacío en tu mano</translation>
+        <translation>Hueco en tu mano</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Empty place in the computer&apos;s hand</source>
         <extracomment>Spoken by screen readers for a place of the computer&apos;s hand that holds no card.</extracomment>
-        <translation>Hueco vacío en la mano del ordenador</translation>
+        <translation>Hueco en la mano del ordenador</translation>
     </message>
     <message>
         <source>You won the last trick</source>
@@ -286,7 +286,7 @@
     <message>
         <source>&amp;End Trick</source>
         <extracomment>Button on the table, offered when the computer has just taken the player&apos;s lead and the player could take it back: the player gives the trick up, the computer wins it with its point cards and leads next. A player&apos;s word for giving up a trick, not a window&apos;s Close. Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face; a longer text is set smaller. &amp; marks the access key.</extracomment>
-        <translation>&amp;Cerrar baza</translation>
+        <translation>&amp;Ceder baza</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

@@ -117,8 +117,12 @@ void checkControl(QWidget* widget) {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         caption = button->text();
     // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
-    // may.
-    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption)) {
+    // may, and so may a translated game-over heading whose natural word needs it ("Spielende",
+    // "Конец игры"); the English one keeps the size its layout was made for.
+    const bool translatedHeading =
+        where == QLatin1String("GameOver.Label1") && !tarvel::shownLanguage().isEmpty();
+    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption) &&
+        !translatedHeading) {
         QVERIFY2(font.pointSizeF() == expected.points,
                  qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
     } else {
