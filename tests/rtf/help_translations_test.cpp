@@ -32,6 +32,8 @@ const Language languages[] = {
     {"hu", 1038, "„Ütés vége”"},      {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
+    {"ko", 1042, "[패스] 버튼"},      {"zh_TW", 1028, "「放棄此墩」按鈕"},
+    {"tr", 1055, "“Pas” düğmesine"},  {"el", 1032, "«Πάσο»· την μπάζα"},
 };
 
 QString resourceOf(const QString& language) {

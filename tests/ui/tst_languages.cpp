@@ -150,10 +150,12 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("nl"),
-        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("uk"), QStringLiteral("zh_CN")};
+        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("el"),
+        QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("hu"),
+        QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+        QStringLiteral("nl"), QStringLiteral("pl"),    QStringLiteral("pt_BR"),
+        QStringLiteral("ru"), QStringLiteral("sv"),    QStringLiteral("tr"),
+        QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -180,6 +182,14 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Jogo" << true;
     QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN"
                            << "游戏(&G)" << true;
+    QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "ko"
+                           << "게임(&G)" << true;
+    QTest::newRow("zh_TW") << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW"
+                           << "遊戲(&G)" << true;
+    QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << "tr"
+                           << "&Oyun" << true;
+    QTest::newRow("el_GR, no Qt catalog") << QStringList{"LANG=el_GR.UTF-8"} << "el"
+                                          << "&Παιχνίδι" << false;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
@@ -189,8 +199,7 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
     QTest::newRow("nothing set") << QStringList{} << "" << english << false;
     QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "" << english << false;
     QTest::newRow("unknown language") << QStringList{"LANG=xx_YY.UTF-8"} << "" << english << false;
-    QTest::newRow("no catalog (Korean)")
-        << QStringList{"LANG=ko_KR.UTF-8"} << "" << english << false;
+    QTest::newRow("no catalog (Thai)") << QStringList{"LANG=th_TH.UTF-8"} << "" << english << false;
     QTest::newRow("LC_ALL=POSIX over LANG")
         << QStringList{"LC_ALL=POSIX", "LANG=de_DE.UTF-8"} << "" << english << false;
     QTest::newRow("LC_ALL over LANG")
