@@ -143,10 +143,10 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("nl"),
-        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("uk"), QStringLiteral("zh_CN")};
+        QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),    QStringLiteral("es"),
+        QStringLiteral("fr"), QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"),
+        QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
+        QStringLiteral("sv"), QStringLiteral("uk"), QStringLiteral("zh_CN")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -175,6 +175,8 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "游戏(&G)" << true;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
+    QTest::newRow("da_DK") << QStringList{"LANG=da_DK.UTF-8"} << "da"
+                           << "&Spil" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                           << "&Spel" << false;
     QTest::newRow("C") << QStringList{"LANG=C"} << "" << english << false;
