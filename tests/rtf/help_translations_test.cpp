@@ -32,7 +32,7 @@ const Language languages[] = {
     {"hu", 1038, "„Ütés vége”"},      {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
-    {"da", 1030, "»Afgiv stik«"},
+    {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
 };
 
 QString resourceOf(const QString& language) {
