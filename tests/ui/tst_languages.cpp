@@ -150,9 +150,10 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"), QStringLiteral("de"),    QStringLiteral("el"),
-        QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("hu"),
-        QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+        QStringLiteral("cs"), QStringLiteral("da"),    QStringLiteral("de"),
+        QStringLiteral("el"), QStringLiteral("es"),    QStringLiteral("fi"),
+        QStringLiteral("fr"), QStringLiteral("hu"),    QStringLiteral("it"),
+        QStringLiteral("ja"), QStringLiteral("ko"),    QStringLiteral("nb"),
         QStringLiteral("nl"), QStringLiteral("pl"),    QStringLiteral("pt_BR"),
         QStringLiteral("ru"), QStringLiteral("sv"),    QStringLiteral("tr"),
         QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
@@ -192,8 +193,26 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                                           << "&Παιχνίδι" << false;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
+    QTest::newRow("da_DK") << QStringList{"LANG=da_DK.UTF-8"} << "da"
+                           << "&Spil" << true;
+    QTest::newRow("fi_FI") << QStringList{"LANG=fi_FI.UTF-8"} << "fi"
+                           << "&Peli" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                           << "&Spel" << false;
+    // Norwegian Bokmål, however the desktop names it. Debian has Qt's texts in Nynorsk only,
+    // which a Bokmål window does not mix in; a Nynorsk desktop has Bokmål only if it lists it.
+    QTest::newRow("nb_NO, no Qt catalog") << QStringList{"LANG=nb_NO.UTF-8"} << "nb"
+                                          << "&Spill" << false;
+    QTest::newRow("no_NO, Norwegian") << QStringList{"LANG=no_NO.UTF-8"} << "nb"
+                                      << "&Spill" << false;
+    QTest::newRow("LANGUAGE=nb") << QStringList{"LANGUAGE=nb", "LANG=C.UTF-8"} << "nb"
+                                 << "&Spill" << false;
+    QTest::newRow("LANGUAGE=nb:no") << QStringList{"LANGUAGE=nb:no", "LANG=nb_NO.UTF-8"} << "nb"
+                                    << "&Spill" << false;
+    QTest::newRow("nn_NO, Nynorsk alone")
+        << QStringList{"LANG=nn_NO.UTF-8"} << "" << english << false;
+    QTest::newRow("LANGUAGE=nn:no") << QStringList{"LANGUAGE=nn:no", "LANG=nn_NO.UTF-8"} << "nb"
+                                    << "&Spill" << false;
     QTest::newRow("C") << QStringList{"LANG=C"} << "" << english << false;
     QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "" << english << false;
     QTest::newRow("nothing set") << QStringList{} << "" << english << false;
