@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered with or without a display.
     if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
         return *status;
-    tarvel::choosePlatform(argc, argv);
+    if (!tarvel::choosePlatform(argc, argv))
+        return EXIT_FAILURE;
     // From here until it is done, nothing changes the environment (see its header).
     tarvel::FontConfigAhead fontConfig;
     tarvel::holdStartMessages();
