@@ -188,11 +188,11 @@ void Game::PauseElapsed(unsigned token) {
     texts.playerScore = std::to_string(s.Score[kPlayer]);
     texts.computerScore = std::to_string(s.Score[kComputer]);
     if (s.Score[kPlayer] > s.Score[kComputer]) {
-        texts.result = "You win!";
+        texts.result = GameResult::PlayerWins;
     } else if (s.Score[kComputer] > s.Score[kPlayer]) {
-        texts.result = "I win!";
+        texts.result = GameResult::ComputerWins;
     } else {
-        texts.result = "It's A Tie";
+        texts.result = GameResult::Tie;
     }
     // The front end may run the dialog modally from here; nothing follows it.
     m_table.ShowGameOver(texts);

@@ -7,12 +7,15 @@ namespace tarvel {
 
 struct GameState;
 
-// The four finished texts of the game-over dialog.
+// Who won the game, by the points each side took; the table says it in the player's words.
+enum class GameResult { PlayerWins, ComputerWins, Tie };
+
+// What the game-over dialog shows: three finished texts and the result.
 struct GameOverTexts {
     std::string name;
     std::string playerScore;
     std::string computerScore;
-    std::string result;
+    GameResult result = GameResult::Tie;
 };
 
 // The engine says what is to be seen, as values; how each value looks is the table's business.

@@ -2,14 +2,14 @@
 # Usage: install_packages build|package|test   (each takes in the ones before it)
 
 tarvel_build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev
-    libwayland-dev libfontconfig-dev pkg-config fonts-liberation2 fonts-dejavu-core)
+    libwayland-dev libxcb1-dev libfontconfig-dev pkg-config fonts-liberation2 fonts-dejavu-core)
 # lupdate and lrelease for the translation catalogs.
 tarvel_build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
 # dpkg-buildflags and dpkg-shlibdeps, and file, which CPack runs on the program.
 tarvel_package_packages=(dpkg-dev file)
 tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream lintian dpkg-dev file imagemagick libxcb1-dev qt6ct
+    desktop-file-utils appstream lintian dpkg-dev file imagemagick qt6ct
     weston qt6-wayland librsvg2-bin python3-xlib python3-pil libqt6svg6
     mutter xwayland kwin-wayland kwin-style-breeze sway)
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # End to end under Xvfb: a desktop's font and colour scheme, set through the qt6ct platform
-# theme (DejaVu Sans 10 pt, the darker scheme), leave the welcome dialog's text exactly as large
-# as on a plain desktop. The text's ink is measured on the screen in both runs and compared.
+# theme (DejaVu Sans 10 pt, italic, underlined and spaced out to 150 %, the darker scheme), leave
+# the welcome dialog's text exactly as on a plain desktop. The text's ink is measured on the
+# screen in both runs and compared. Family and size alone would prove little: Tarvel sets both
+# itself, and only the properties it leaves unset reach its fonts when the mask that marks every
+# property as its own is dropped.
 # Usage: desktop_theme.sh TARVEL_BINARY
 set -euo pipefail
 tarvel=$(realpath "$1")
@@ -27,7 +30,7 @@ custom_palette=true
 color_scheme_path=$scheme
 style=Fusion
 [Fonts]
-general="DejaVu Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Sans,10,-1,5,400,1,1,0,0,0,0,0,150,0,0,1"
 fixed="DejaVu Sans Mono,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
 
@@ -77,7 +80,7 @@ measure themed qt6ct >"$work/themed.txt"
 read -r plain_bg plain_welcome plain_prompt <"$work/plain.txt"
 read -r themed_bg themed_welcome themed_prompt <"$work/themed.txt"
 echo "plain desktop: background $plain_bg, text ink $plain_welcome and $plain_prompt"
-echo "qt6ct, DejaVu Sans 10, darker scheme: background $themed_bg, text ink $themed_welcome and $themed_prompt"
+echo "qt6ct, DejaVu Sans 10 italic, underlined, spaced 150 %, darker scheme: background $themed_bg, text ink $themed_welcome and $themed_prompt"
 
 # The theme did take effect: its dark window colour is behind the text.
 [ "$themed_bg" != "$plain_bg" ] || fail "the qt6ct scheme was not applied ($themed_bg)"

@@ -66,11 +66,14 @@ awk -v w="$white" 'BEGIN { exit !(w > 0.3) }' || fail "no card face in the playe
 # The computer's hand shows at least one back in Picture4, at (368, 32): not table green.
 [ "$(pixel $((left + 368 + 36)) $((top + 32 + 48)))" != "srgb(0,128,0)" ] ||
     fail "no card back in the computer's hand"
-# The name is on the table, in the PlayerName label at (0, 368, 177, 33).
+# The name is on the table, in the PlayerName label at (0, 368, 177, 33): counted in whole
+# pixels that are not table green, "Pat" inks about 220 of them and an empty label none (its
+# mean comes back as 1e-16, not 0); 60 is about one letter of the name.
 ink=$(convert "$work/shot.png" -crop "177x33+$left+$((top + 368))" +repage \
-    -fill white -opaque 'srgb(0,128,0)' -fill black +opaque white -format '%[fx:1-mean]' info:)
-awk -v i="$ink" 'BEGIN { exit !(i > 0) }' || fail "the player's name is not shown"
-echo "table opened: green at (300, 40), $white of the first card white, name ink $ink"
+    -fill white -opaque 'srgb(0,128,0)' -fill black +opaque white \
+    -format '%[fx:round(w*h*(1-mean))]' info:)
+[ "$ink" -ge 60 ] || fail "the player's name is not shown ($ink pixels of ink in its label)"
+echo "table opened: green at (300, 40), $white of the first card white, name ink $ink pixels"
 if [ -n "$a11y" ]; then
     timeout 30 /usr/bin/python3 "$(dirname "$0")/accessible_names.py" || fail "accessible names"
 else

@@ -51,7 +51,7 @@ class KeepingTable final : public Table {
     void StartPause(unsigned token) override { pauseToken = token; }
     void ShowGameOver(const GameOverTexts& texts) override {
         over = true;
-        result = texts.result;
+        shown = texts;
     }
 
     int compCount = 0;
@@ -61,7 +61,7 @@ class KeepingTable final : public Table {
     int winner = 0;
     unsigned pauseToken = 0;
     bool over = false;
-    std::string result;
+    GameOverTexts shown;
 };
 
 // Plays the game dealt to its end: any slot, End Trick now and then, Draw Cards and the pause
@@ -106,7 +106,7 @@ TEST(Allocations, NoneDuringWholeGames) {
         PlayToTheEnd(game, table, player);
     }
     EXPECT_EQ(g_allocations - before, 0u);
-    EXPECT_FALSE(table.result.empty());
+    EXPECT_EQ(table.shown.name, "Alice");
 }
 
 }  // namespace

@@ -73,15 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
     Results, GameOverDialog,
     ::testing::Values(
         // 26 takes the guarded lead 1 last: the computer wins 1, 9, 17 and 25.
-        TextsCase{"IWin", {1, 2, 10, 18}, {9, 17, 25, 26}, "Alice", {"Alice", "0", "4", "I win!"}},
+        TextsCase{"IWin",
+                  {1, 2, 10, 18},
+                  {9, 17, 25, 26},
+                  "Alice",
+                  {"Alice", "0", "4", GameResult::ComputerWins}},
         // 5 does not take: the player wins the five point cards.
         TextsCase{"YouWin",
                   {1, 2, 10, 18},
                   {9, 17, 25, 5},
                   "  Ann <b>O'Neil</b>  ",
-                  {"  Ann <b>O'Neil</b>  ", "5", "0", "You win!"}},
+                  {"  Ann <b>O'Neil</b>  ", "5", "0", GameResult::PlayerWins}},
         // No point card at all.
-        TextsCase{"Tie", {3, 2, 10, 18}, {11, 19, 27, 26}, "", {"", "0", "0", "It's A Tie"}}),
+        TextsCase{"Tie", {3, 2, 10, 18}, {11, 19, 27, 26}, "", {"", "0", "0", GameResult::Tie}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameOverTest, StalePauseTokensAreIgnored) {
@@ -123,7 +127,7 @@ TEST_F(GameOverTest, TheSecondGameShowsOnlyItsOwnScores) {
     ASSERT_EQ(table.GameOvers().size(), 2u);
     EXPECT_EQ(table.GameOvers()[1].playerScore, "5");
     EXPECT_EQ(table.GameOvers()[1].computerScore, "0");
-    EXPECT_EQ(table.GameOvers()[1].result, "You win!");
+    EXPECT_EQ(table.GameOvers()[1].result, GameResult::PlayerWins);
 }
 
 TEST_F(GameOverTest, NewGameDuringThePauseAbandonsIt) {

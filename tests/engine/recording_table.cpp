@@ -3,7 +3,21 @@
 
 #include <algorithm>
 
-namespace tarvel::test {
+namespace tarvel {
+
+std::ostream& operator<<(std::ostream& out, GameResult result) {
+    switch (result) {
+        case GameResult::PlayerWins:
+            return out << "PlayerWins";
+        case GameResult::ComputerWins:
+            return out << "ComputerWins";
+        case GameResult::Tie:
+            break;
+    }
+    return out << "Tie";
+}
+
+namespace test {
 
 namespace {
 
@@ -73,4 +87,5 @@ void RecordingTable::Record(std::string line) {
         m_calls.push_back(std::move(line));
 }
 
-}  // namespace tarvel::test
+}  // namespace test
+}  // namespace tarvel

@@ -2,13 +2,19 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game.h"
 #include "table.h"
 
-namespace tarvel::test {
+namespace tarvel {
+
+// For the tests' messages: the result by its name.
+std::ostream& operator<<(std::ostream& out, GameResult result);
+
+namespace test {
 
 // The fields of the state that ShowCards was last given: what the card boxes show.
 struct ShownCards {
@@ -64,4 +70,5 @@ class RecordingTable final : public Table {
     bool m_recordCalls = true;
 };
 
-}  // namespace tarvel::test
+}  // namespace test
+}  // namespace tarvel

@@ -111,7 +111,7 @@ TEST_F(DeckRunsOut, ShortDeckIsSharedEquallyAndTheHandsRunOutTogether) {
     ASSERT_EQ(table.GameOvers().size(), 1u);
     EXPECT_EQ(table.GameOvers()[0].playerScore, "12");
     EXPECT_EQ(table.GameOvers()[0].computerScore, "4");
-    EXPECT_EQ(table.GameOvers()[0].result, "You win!");
+    EXPECT_EQ(table.GameOvers()[0].result, GameResult::PlayerWins);
 }
 
 }  // namespace

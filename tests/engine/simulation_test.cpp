@@ -308,7 +308,9 @@ class Simulation {
         const GameOverTexts& texts = m_table.GameOvers().back();
         const int mine = s.Score[kPlayer];
         const int yours = s.Score[kComputer];
-        const char* result = mine > yours ? "You win!" : yours > mine ? "I win!" : "It's A Tie";
+        const GameResult result = mine > yours   ? GameResult::PlayerWins
+                                  : yours > mine ? GameResult::ComputerWins
+                                                 : GameResult::Tie;
         if (texts.name != m_table.PlayerName() || texts.playerScore != std::to_string(mine) ||
             texts.computerScore != std::to_string(yours) || texts.result != result)
             out << "game-over texts " << texts.name << "|" << texts.playerScore << "|"

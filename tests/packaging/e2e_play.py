@@ -150,16 +150,25 @@ class Player:
         check(done.returncode == 0, f"xdotool {' '.join(args)}: {done.stderr.strip()}")
         return done.stdout
 
+    def move_pointer(self, x, y):
+        """xdotool's --sync waits for the motion a move makes, and for one that moves nothing
+        waits out its own bound (15 s): a pointer already there is left alone."""
+        shell = self.xdo("getmouselocation", "--shell")
+        where = dict(item.split("=", 1) for item in shell.split())
+        if (int(where["X"]), int(where["Y"])) != (x, y):
+            self.xdo("mousemove", "--sync", str(x), str(y))
+
     def rest_pointer(self):
         """Off every window: a compositor draws the pointer into its output."""
         x, y, w, h = self.area
-        self.xdo("mousemove", "--sync", str(x + w - 5), str(y + h - 5))
+        self.move_pointer(x + w - 5, y + h - 5)
 
     def click(self, x, y):
         spot, when = self.last_click
         if spot == (x, y) and time.monotonic() - when < DOUBLE_CLICK_GAP_S:
             time.sleep(DOUBLE_CLICK_GAP_S - (time.monotonic() - when))
-        self.xdo("mousemove", "--sync", str(x), str(y), "click", "1")
+        self.move_pointer(x, y)
+        self.xdo("click", "1")
         self.last_click = ((x, y), time.monotonic())
         self.rest_pointer()
 

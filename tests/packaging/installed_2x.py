@@ -1,11 +1,13 @@
-# The installed tree on a screen scaled by two: Tarvel built for a prefix of its own and
-# installed there, started from an empty folder under Xvfb with QT_SCALE_FACTOR=2, shows the
-# installed double-density pictures pixel for pixel, and needs none of its built-in copies.
+# The installed tree on a screen scaled by two: Tarvel built for a prefix of its own with an
+# absolute data directory outside it, as GNUInstallDirs allows, and installed there, started
+# from an empty folder under Xvfb with QT_SCALE_FACTOR=2, shows the installed double-density
+# pictures pixel for pixel, and needs none of its built-in copies.
 #
 # Usage: installed_2x.py --source DIR --build DIR --out DIR [--cxx COMPILER]
 # Exits 0 on success, 1 on a failed check, 77 when the tools for it are missing.
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -13,7 +15,6 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screenshots  # noqa: E402
 import x_session  # noqa: E402
-from package_checks import PICTURES_UNDER_PREFIX  # noqa: E402
 from screenshots import Failure, check  # noqa: E402
 
 SCALE = 2
@@ -21,21 +22,29 @@ PLAYER_NAME = "Ada"
 
 
 def install(args):
-    """Builds the program for a prefix inside the build folder and installs it there; the build
-    is kept between runs, so a rerun only installs."""
+    """Builds the program for a prefix inside the build folder, its data in a folder beside
+    the prefix, and installs it there; the build is kept between runs, so a rerun only
+    installs."""
     prefix = os.path.join(args.build, "prefix")
+    data = os.path.join(args.build, "data")
     tree = os.path.join(args.build, "tree")
     env = dict(os.environ)
     if args.cxx:
         env["CXX"] = args.cxx
     for step in (["cmake", "-S", args.source, "-B", tree, "-DCMAKE_BUILD_TYPE=Release",
-                  f"-DCMAKE_INSTALL_PREFIX={prefix}", "-DBUILD_TESTING=OFF"],
+                  f"-DCMAKE_INSTALL_PREFIX={prefix}", f"-DCMAKE_INSTALL_DATADIR={data}",
+                  "-DBUILD_TESTING=OFF", "-DTARVEL_BENCHMARKS=OFF"],
                  ["cmake", "--build", tree, "--parallel", "8", "--target", "tarvel",
                   "tarvel_packaging_docs"],
                  ["cmake", "--install", tree]):
         done = subprocess.run(step, env=env, stdout=subprocess.DEVNULL)
         check(done.returncode == 0, f"{' '.join(step)} failed")
-    return os.path.join(prefix, "games", "tarvel"), os.path.join(prefix, PICTURES_UNDER_PREFIX)
+    # Started from a copy in a folder with nothing beside it, so that only the data directory
+    # the build was given can lead it to the pictures.
+    elsewhere = os.path.join(args.build, "elsewhere")
+    os.makedirs(elsewhere, exist_ok=True)
+    program = shutil.copy2(os.path.join(prefix, "games", "tarvel"), elsewhere)
+    return program, os.path.join(data, "games", "tarvel", "pictures")
 
 
 def play(args, scratch):

@@ -8,6 +8,7 @@
 #   package_checks.py lintian --build DIR
 #   package_checks.py start --build DIR --driver-build DIR --work DIR --version V
 #   package_checks.py options --build DIR --driver-build DIR --work DIR --version V
+#   package_checks.py relocated --build DIR --prefix P --work DIR
 # V is the version of project() in CMakeLists.txt, which everything installed is to carry.
 # Exits 0 when everything holds, 1 with the list of what does not, 77 when a tool is missing.
 import argparse
@@ -21,10 +22,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-from PIL import Image
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tarvel_table as tt  # noqa: E402
+import tarvel_table as tt  # noqa: E402  (first: it skips the test without python3-pil)
+from PIL import Image  # noqa: E402
 
 SKIP = 77
 PICTURES = (["C 0.dat"] + [f"C {n}.dat" for n in range(1, 33)]
@@ -328,15 +328,19 @@ def cmd_deb(args, problems):
     problems.expect(not stray, f"files outside /usr: {stray}")
 
 
-# The one lintian tag that is overridden, with the reason in the override file: the pictures'
-# names are the game's own naming rule.
-OVERRIDDEN = "image-file-has-unexpected-name"
+# The lintian tags that are overridden, each with its reason in the override file: the
+# pictures' names are the game's own naming rule, and the help documents of other languages
+# hold words that are right there and misspelt in English. Each spelling override names its
+# word, so a misspelt English word in the program is still reported.
+OVERRIDDEN = {"image-file-has-unexpected-name": "game's own rule",
+              "spelling-error-in-binary": "right in its own"}
 
 
 def cmd_lintian(args, problems):
     need("lintian")
     deb = deb_file(args.build)
-    strict = ["lintian", "--pedantic", "--info", "--display-experimental"]
+    # --display-info shows the informational tags, which --pedantic alone leaves out.
+    strict = ["lintian", "--pedantic", "--display-info", "--info", "--display-experimental"]
     done = run(strict + ["--fail-on", "error,warning,info,pedantic,experimental", deb])
     print(done.stdout + done.stderr)
     left = [line for line in done.stdout.splitlines() if re.match(r"^[A-Z]: ", line)]
@@ -347,10 +351,11 @@ def cmd_lintian(args, problems):
     overridden = {line.split()[2] for line in lines if line.startswith("O: ")}
     print(f"overridden: {sorted(overridden)}, "
           f"{sum(line.startswith('O: ') for line in lines)} times")
-    problems.expect(overridden == {OVERRIDDEN},
-                    f"lintian overrides {sorted(overridden)}, not {OVERRIDDEN} alone")
-    problems.expect(any(line.startswith("N: ") and "game's own rule" in line for line in lines),
-                    "the override gives no reason for the .dat names")
+    problems.expect(overridden == set(OVERRIDDEN),
+                    f"lintian overrides {sorted(overridden)}, not {sorted(OVERRIDDEN)}")
+    notes = " ".join(line[2:].strip() for line in lines if line.startswith("N:"))
+    for tag, reason in OVERRIDDEN.items():
+        problems.expect(reason in notes, f"the override of {tag} gives no reason")
 
 
 def start_packaged(program, driver, cwd, picture, problems, what):
@@ -418,8 +423,8 @@ def cmd_start(args, problems):
     program = os.path.join(root, "usr", "games", "tarvel")
     driver = args.driver_build
 
-    # From an empty directory: the pictures come from the program itself (the package is
-    # unpacked, not installed, so its picture folder is not where the program looks).
+    # From an empty directory: the pictures come from the package's picture folder, which the
+    # unpacked program finds beside itself.
     empty = os.path.join(args.work, "empty")
     shutil.rmtree(empty, ignore_errors=True)
     os.makedirs(empty)
@@ -438,24 +443,68 @@ def cmd_start(args, problems):
     colours = write_theme(themed)
     table, _ = start_packaged(program, driver, themed, os.path.join(args.work, "theme.ppm"),
                               problems, "with a picture theme")
-    if table is None:
-        return
+    if table is not None:
+        check_theme_shown(table, colours, problems, "theme")
+
+
+def check_theme_shown(table, colours, problems, what):
+    """The first table drawn from write_theme()'s pictures: faces, backs and blanks in their
+    colours wherever the deal puts them."""
     backs = sum(table.share_of(rect, colours["B"]) > 0.99 for rect in tt.COMPUTER_BOXES)
     for k, rect in enumerate(tt.PLAYER_BOXES, 1):
         problems.expect(table.share_of(rect, colours["C"]) > 0.99,
-                        f"theme: player's box {k} does not show the theme's face")
+                        f"{what}: player's box {k} does not show the theme's face")
     for k, rect in enumerate(tt.COMPUTER_BOXES, 1):
         colour = colours["B"] if k <= backs else colours["blank"]
         problems.expect(table.share_of(rect, colour) > 0.99,
-                        f"theme: computer's box {k} does not show the theme's "
+                        f"{what}: computer's box {k} does not show the theme's "
                         f"{'back' if k <= backs else 'blank'}")
-    problems.expect(backs in (3, 4), f"theme: {backs} backs in the computer's hand")
+    problems.expect(backs in (3, 4), f"{what}: {backs} backs in the computer's hand")
     for k, rect in enumerate(tt.TRICK_BOXES, 1):
         colour = colours["C"] if k == 1 and backs == 3 else colours["blank"]
         problems.expect(table.share_of(rect, colour) > 0.99,
-                        f"theme: trick box {k} does not show the theme's picture")
+                        f"{what}: trick box {k} does not show the theme's picture")
     problems.expect(table.share_of(tt.WINNER_BOX, colours["blank"]) > 0.99,
-                    "theme: the trick-winner box does not show the theme's blank")
+                    f"{what}: the trick-winner box does not show the theme's blank")
+
+
+def cmd_relocated(args, problems):
+    """This build installed somewhere else than it was configured for: to another prefix
+    (`cmake --install --prefix`), and staged under a DESTDIR. Started from an empty folder, each
+    program shows the pictures installed beside it, which are repainted in plain colours so that
+    neither the built-in copies nor another installed set can pass for them."""
+    need("cmake")
+    driver = os.path.join(args.work, "driver")
+    driver_source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "offscreen_driver")
+    for step in (["cmake", "-S", driver_source, "-B", driver, "-DCMAKE_BUILD_TYPE=Release"],
+                 ["cmake", "--build", driver]):
+        done = run(step)
+        if not problems.expect(done.returncode == 0, f"{' '.join(step)} failed: {done.stderr}"):
+            return
+    moved = os.path.join(args.work, "moved")
+    staged = os.path.join(args.work, "staged")
+    runs = [("moved to another prefix", ["--prefix", moved], {}, moved),
+            ("staged under a DESTDIR", [], {"DESTDIR": staged},
+             os.path.join(staged, args.prefix.lstrip("/")))]
+    for number, (what, options, env, prefix) in enumerate(runs, 1):
+        shutil.rmtree(env.get("DESTDIR", prefix), ignore_errors=True)
+        done = run(["cmake", "--install", args.build, *options], env=dict(os.environ, **env))
+        if not problems.expect(done.returncode == 0, f"{what}: cmake --install failed: "
+                                                     f"{done.stderr}"):
+            continue
+        pictures = os.path.join(prefix, PICTURES_UNDER_PREFIX)
+        if not problems.expect(os.path.isdir(pictures), f"{what}: no pictures at {pictures}"):
+            continue
+        colours = write_theme(pictures)
+        empty = os.path.join(args.work, "empty")
+        shutil.rmtree(empty, ignore_errors=True)
+        os.makedirs(empty)
+        table, _ = start_packaged(os.path.join(prefix, BINDIR, "tarvel"), driver, empty,
+                                  os.path.join(args.work, f"relocated-{number}.ppm"),
+                                  problems, what)
+        if table is not None:
+            check_theme_shown(table, colours, problems, what)
+            print(f"{what}: the table shows the pictures installed in {pictures}")
 
 
 # The command line: arguments, then what the program prints on standard output and on standard
@@ -549,6 +598,26 @@ def cmd_options(args, problems):
         if how == NO_DISPLAY:
             problems.expect(re.match(stderr.format(**fill), done.stderr, re.S),
                             f"{name}: standard error {done.stderr[:300]!r}")
+    check_qt_options(program, args.version, problems)
+
+
+def check_qt_options(program, version, problems):
+    """Every option that Qt's own part of --help-all lists is one that Tarvel knows to be Qt's:
+    beside --version, each is answered without a display, as Qt's options are."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                        "XDG_SESSION_TYPE", "LANGUAGE") and not k.startswith("LC_")}
+    env["LANG"] = "C.UTF-8"
+    listed = run([program, "--help-all"], env=env, timeout=60).stdout
+    qt_part = listed.split("--version", 1)[-1]
+    options = re.findall(r"^  --([\w-]+)( <[^>]+>)?", qt_part, re.M)
+    problems.expect(len(options) >= 5, f"--help-all lists {len(options)} of Qt's options")
+    for option, value in options:
+        arguments = [f"--{option}", *(["x"] if value else []), "--version"]
+        done = run([program, *arguments], env=env, timeout=60)
+        problems.expect(done.returncode == 0 and done.stdout == f"Tarvel {version}\n",
+                        f"Qt's {arguments}: status {done.returncode}, "
+                        f"standard error {done.stderr[:200]!r}")
 
 
 def main():
@@ -566,6 +635,9 @@ def main():
         p.add_argument(name, required=True)
     p = commands.add_parser("lintian")
     p.add_argument("--build", required=True)
+    p = commands.add_parser("relocated")
+    for name in ("--build", "--prefix", "--work"):
+        p.add_argument(name, required=True)
     for command in ("start", "options"):
         p = commands.add_parser(command)
         for name in ("--build", "--driver-build", "--work", "--version"):
@@ -576,7 +648,7 @@ def main():
 
     problems = Problems()
     {"install": cmd_install, "build-deb": cmd_build_deb, "deb": cmd_deb, "lintian": cmd_lintian,
-     "start": cmd_start, "options": cmd_options}[args.command](args, problems)
+     "start": cmd_start, "options": cmd_options, "relocated": cmd_relocated}[args.command](args, problems)
     for problem in problems:
         print(f"FAILED: {problem}")
     if not problems:

@@ -19,11 +19,10 @@ import sys
 import tempfile
 import time
 
-from PIL import Image
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tarvel_table as tt  # noqa: E402  (first: it skips the test without python3-pil)
 import e2e_play  # noqa: E402
-import tarvel_table as tt  # noqa: E402
+from PIL import Image  # noqa: E402
 import x_session  # noqa: E402
 from package_checks import COMPANIONS, PICTURES  # noqa: E402
 from x11_screen import Screen  # noqa: E402

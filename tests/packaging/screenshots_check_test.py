@@ -7,11 +7,10 @@ import os
 import sys
 import unittest
 
-from PIL import Image
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tarvel_table as tt  # noqa: E402  (first: it skips the test without python3-pil)
 import screenshots  # noqa: E402
-import tarvel_table as tt  # noqa: E402
+from PIL import Image  # noqa: E402
 
 ARGS = None
 

@@ -1,7 +1,14 @@
 # Where things stand on Tarvel's table, and pixel checks on pictures of it (through python3-pil).
 import functools
+import sys
 
-from PIL import Image, ImageChops
+try:
+    from PIL import Image, ImageChops
+except ImportError:
+    # Every test that reads pictures comes through here first: without python3-pil it is
+    # skipped, with the reason, as CTest reads status 77.
+    print("SKIP: python3-pil is missing")
+    sys.exit(77)
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 579, 418
 GREEN = (0, 128, 0)

@@ -121,6 +121,10 @@ class Session:
         return proc
 
     def _start_x(self):
+        # Tests start their servers side by side. With -displayfd, Xvfb takes the lowest display
+        # whose sockets it can bind, and the abstract socket of a display in use refuses a second
+        # server at once (seen: 24 started together took 24 displays), so two never share one;
+        # compositors' Xwayland servers choose the same way, and step past a taken display.
         read_end, write_end = os.pipe()
         try:
             # -noreset: a server that resets when its last client leaves drops the connections

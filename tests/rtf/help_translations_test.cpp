@@ -28,13 +28,14 @@ const Language languages[] = {
     {"de", 1031, "Könige und Asse"},  {"fr", 1036, "III. Règles"},
     {"es", 3082, "I. Introducción"},  {"it", 1040, "Tarvel è un gioco di prese"},
     {"pt_BR", 1046, "I. Introdução"}, {"nl", 1043, "‘Aanvullen’"},
-    {"pl", 1045, "„Zamknij lewę”"},   {"cs", 1029, "Nápověda ke hře Tarvel"},
+    {"pl", 1045, "„Oddaj lewę”"},     {"cs", 1029, "Nápověda ke hře Tarvel"},
     {"hu", 1038, "„Ütés vége”"},      {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
     {"ko", 1042, "[패스] 버튼"},      {"zh_TW", 1028, "「放棄此墩」按鈕"},
     {"tr", 1055, "“Pas” düğmesine"},  {"el", 1032, "«Πάσο»· την μπάζα"},
-    {"bg", 1026, "бутона „Пас“"},
+    {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
+    {"fi", 1035, "”Luovuta tikki”"},  {"bg", 1026, "бутона „Пас“"},
 };
 
 QString resourceOf(const QString& language) {

@@ -3,8 +3,11 @@
 
 Each catalog must hold every source text once, each finished (no "unfinished", "vanished" or
 "obsolete" mark, no empty translation), with the same %1/%2 markers as its source, and one
-access key where the source has one. Nothing else: a text the sources no longer use fails too,
-so `cmake --build <dir> --target update_translations` is the fix for both.
+access key where the source has one. A text that counts (%n) has as many forms as the language
+has plural forms, each filled in. Nothing else: a text the sources no longer use fails too, so
+`cmake --build <dir> --target update_translations` is the fix for both.
+
+plurals_en.ts, English's own forms of the texts that count, holds those texts and no others.
 
 Each catalog's language must also have its lines in the desktop entry (Name, GenericName,
 Comment, Keywords) and in the AppStream file (the summary, every paragraph of the description
@@ -23,7 +26,7 @@ sys.dont_write_bytecode = True
 
 
 def messages(path):
-    """(context, source) -> (translation element, comment) for one .ts file."""
+    """(context, source) -> translation element for one .ts file."""
     found = {}
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name")
@@ -33,6 +36,22 @@ def messages(path):
                 raise SystemExit(f"{path}: {key} twice")
             found[key] = message.find("translation")
     return found
+
+
+def fresh_catalog(lupdate, sources, scratch, language=None):
+    """The messages lupdate makes from the sources, with a language's plural forms when given."""
+    fresh = os.path.join(scratch, f"fresh_{language or 'all'}.ts")
+    command = [lupdate, "-silent", "-locations", "none", sources, "-ts", fresh]
+    if language:
+        command += ["-target-language", language, "-pluralonly"]
+    subprocess.run(command, check=True)
+    return messages(fresh)
+
+
+def texts_of(translation):
+    """The translated text, or each of its plural forms."""
+    forms = translation.findall("numerusform")
+    return [form.text or "" for form in forms] if forms else [translation.text or ""]
 
 
 def access_keys(text):
@@ -70,34 +89,45 @@ def metainfo_faults(path, languages):
 def main():
     lupdate, sources, desktop, metainfo = sys.argv[1:5]
     catalogs = sys.argv[5:]
-    with tempfile.TemporaryDirectory() as scratch:
-        fresh = os.path.join(scratch, "fresh.ts")
-        subprocess.run([lupdate, "-silent", "-locations", "none", sources, "-ts", fresh],
-                       check=True)
-        wanted = set(messages(fresh))
-    if not wanted:
-        raise SystemExit(f"lupdate found no texts under {sources}")
     faults = []
-    for path in catalogs:
-        name = os.path.basename(path)
-        have = messages(path)
-        for key in sorted(wanted - set(have)):
-            faults.append(f"{name}: missing {key}")
-        for key in sorted(set(have) - wanted):
-            faults.append(f"{name}: no longer in the sources: {key}")
-        for key, translation in have.items():
-            source = key[1]
-            state = translation.get("type")
-            text = translation.text or ""
-            if state or not text.strip():
-                faults.append(f"{name}: {state or 'empty'} {key}")
-                continue
-            if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-                faults.append(f"{name}: markers of {source!r} differ in {text!r}")
-            if len(access_keys(source)) != len(access_keys(text)):
-                faults.append(f"{name}: access keys of {source!r} differ in {text!r}")
-        print(f"{name}: {len(have)} texts")
-    languages = [os.path.basename(path)[len("tarvel_"):-len(".ts")] for path in catalogs]
+    languages = []
+    with tempfile.TemporaryDirectory() as scratch:
+        wanted = set(fresh_catalog(lupdate, sources, scratch))
+        if not wanted:
+            raise SystemExit(f"lupdate found no texts under {sources}")
+        for path in catalogs:
+            name = os.path.basename(path)
+            language = name[name.index("_") + 1:-len(".ts")]
+            # The plural forms lupdate gives the language: one text each for its numbers.
+            plurals = {key: len(texts_of(translation))
+                       for key, translation in
+                       fresh_catalog(lupdate, sources, scratch, language).items()}
+            if name.startswith("plurals_"):
+                expected = set(plurals)
+            else:
+                expected = wanted
+                languages.append(language)
+            have = messages(path)
+            for key in sorted(expected - set(have)):
+                faults.append(f"{name}: missing {key}")
+            for key in sorted(set(have) - expected):
+                faults.append(f"{name}: no longer in the sources: {key}")
+            for key, translation in have.items():
+                source = key[1]
+                state = translation.get("type")
+                texts = texts_of(translation)
+                if state or not all(text.strip() for text in texts):
+                    faults.append(f"{name}: {state or 'empty'} {key}")
+                    continue
+                if key in plurals and len(texts) != plurals[key]:
+                    faults.append(f"{name}: {len(texts)} forms of {source!r}, "
+                                  f"{plurals[key]} in {language}")
+                for text in texts:
+                    if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
+                        faults.append(f"{name}: markers of {source!r} differ in {text!r}")
+                    if len(access_keys(source)) != len(access_keys(text)):
+                        faults.append(f"{name}: access keys of {source!r} differ in {text!r}")
+            print(f"{name}: {len(have)} texts")
     faults += desktop_faults(desktop, languages)
     faults += metainfo_faults(metainfo, languages)
     if faults:

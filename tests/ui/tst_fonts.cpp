@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <algorithm>
+#include <clocale>
 #include <memory>
 
 #include "desktop/font_config_ahead.h"
@@ -116,8 +117,12 @@ void checkControl(QWidget* widget) {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         caption = button->text();
     // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
-    // may.
-    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption)) {
+    // may, and so may a translated game-over heading whose natural word needs it ("Spielende",
+    // "Конец игры"); the English one keeps the size its layout was made for.
+    const bool translatedHeading =
+        where == QLatin1String("GameOver.Label1") && !tarvel::shownLanguage().isEmpty();
+    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption) &&
+        !translatedHeading) {
         QVERIFY2(font.pointSizeF() == expected.points,
                  qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
     } else {
@@ -183,7 +188,12 @@ void checkWindow(QWidget* window) {
 }
 
 // The game's three results, each shown in a game-over dialog of its own.
-const char* const kResults[] = {"You win!", "I win!", "It's A Tie"};
+const struct {
+    tarvel::GameResult result;
+    const char* name;
+} kResults[] = {{tarvel::GameResult::PlayerWins, "You win!"},
+                {tarvel::GameResult::ComputerWins, "I win!"},
+                {tarvel::GameResult::Tie, "It's A Tie"}};
 
 struct Windows {
     tarvel::test::SeededChance chance{3};
@@ -195,9 +205,9 @@ struct Windows {
     explicit Windows(const QString& name = kLongName) {
         table.setPlayerName(name);
         table.game().StartGame();
-        for (const char* result : kResults)
+        for (const auto& result : kResults)
             gameOvers.push_back(std::make_unique<tarvel::GameOverDialog>(
-                tarvel::GameOverTexts{name.toStdString(), "16", "16", result}, &table));
+                tarvel::GameOverTexts{name.toStdString(), "16", "16", result.result}, &table));
         // The table's labels sit below the menu bar, which moves them on the pixel grid.
         table.layout()->activate();
     }
@@ -335,6 +345,7 @@ class FontsTest : public QObject {
     void unclippedAsPainted_data();
     void unclippedAsPainted();
     void startupIdLastWhileReadAhead();
+    void localeSetBeforeReadAhead();
 
   private:
     QFont m_appFont;
@@ -397,22 +408,22 @@ void FontsTest::desktopFontChangesNothing() {
 }
 
 void FontsTest::resultsFit_data() {
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<tarvel::GameResult>("result");
     QTest::addColumn<QString>("language");
     for (const QString& language : languages()) {
-        for (const char* result : kResults)
-            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result))
-                << result << language;
+        for (const auto& result : kResults)
+            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result.name))
+                << result.result << language;
     }
 }
 
 void FontsTest::resultsFit() {
-    QFETCH(QString, result);
+    QFETCH(tarvel::GameResult, result);
     QFETCH(QString, language);
     useLanguage(language);
     setDesktopFont(bigDesktopFont(20), true);
     QWidget parent;
-    tarvel::GameOverDialog dialog({"Ann", "0", "16", result.toStdString()}, &parent);
+    tarvel::GameOverDialog dialog({"Ann", "0", "16", result}, &parent);
     checkWindow(&dialog);
 }
 
@@ -605,6 +616,24 @@ void FontsTest::startupIdLastWhileReadAhead() {
     }
     qunsetenv("DESKTOP_STARTUP_ID");
     qunsetenv("TARVEL_SET_AFTER_THE_ID");
+}
+
+// The reader parses numbers by the C library's locale: the locale is the environment's before
+// the reader starts, so that QApplication setting it from the environment changes nothing.
+void FontsTest::localeSetBeforeReadAhead() {
+    const QByteArray all = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");
+    std::setlocale(LC_ALL, "C");
+    {
+        tarvel::FontConfigAhead ahead;
+        QCOMPARE(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+        ahead.wait();
+    }
+    if (all.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", all);
+    std::setlocale(LC_ALL, "");
 }
 
 // Like the other window tests' main, with DejaVu in place of Liberation when asked.

@@ -9,12 +9,13 @@
 using tarvel::contrastRatio;
 using tarvel::GameOverDialog;
 using tarvel::GameOverTexts;
+using tarvel::GameResult;
 using tarvel::test::layoutFace;
 
 namespace {
 
 GameOverTexts someTexts() {
-    return {"Ann", "9", "7", "You win!"};
+    return {"Ann", "9", "7", GameResult::PlayerWins};
 }
 
 QString labelText(QWidget* dialog, const char* name) {
@@ -117,42 +118,39 @@ void GameOverTest::texts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("playerScore");
     QTest::addColumn<QString>("computerScore");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<GameResult>("result");
+    QTest::addColumn<QString>("shown");
     QTest::newRow("player wins") << "Ann"
                                  << "9"
-                                 << "7"
-                                 << "You win!";
+                                 << "7" << GameResult::PlayerWins << "You win!";
     QTest::newRow("computer wins") << "Ann"
                                    << "3"
-                                   << "13"
-                                   << "I win!";
+                                   << "13" << GameResult::ComputerWins << "I win!";
     QTest::newRow("tie") << "Ann"
                          << "8"
-                         << "8"
-                         << "It's A Tie";
+                         << "8" << GameResult::Tie << "It's A Tie";
     QTest::newRow("none and all") << "Ann"
                                   << "0"
-                                  << "16"
-                                  << "I win!";
+                                  << "16" << GameResult::ComputerWins << "I win!";
     QTest::newRow("blanks kept") << "  Bo "
                                  << "16"
-                                 << "0"
-                                 << "You win!";
+                                 << "0" << GameResult::PlayerWins << "You win!";
 }
 
 void GameOverTest::texts() {
     QFETCH(QString, name);
     QFETCH(QString, playerScore);
     QFETCH(QString, computerScore);
-    QFETCH(QString, result);
+    QFETCH(GameResult, result);
+    QFETCH(QString, shown);
     QWidget parent;
-    GameOverDialog dialog({name.toStdString(), playerScore.toStdString(),
-                           computerScore.toStdString(), result.toStdString()},
-                          &parent);
+    GameOverDialog dialog(
+        {name.toStdString(), playerScore.toStdString(), computerScore.toStdString(), result},
+        &parent);
     QCOMPARE(labelText(&dialog, "PName"), name);
     QCOMPARE(labelText(&dialog, "P1Score"), playerScore);
     QCOMPARE(labelText(&dialog, "P2Score"), computerScore);
-    QCOMPARE(labelText(&dialog, "Label3"), result);
+    QCOMPARE(labelText(&dialog, "Label3"), shown);
     QCOMPARE(labelText(&dialog, "Label1"), QStringLiteral("Game Over"));
     QCOMPARE(labelText(&dialog, "Label2"), QStringLiteral("Computer Player"));
 }
@@ -167,7 +165,7 @@ void GameOverTest::nameIsNeverMarkup() {
     const QString name = QStringLiteral("<b>x</b><img src=\"%1\">").arg(picture);
 
     QWidget parent;
-    GameOverDialog dialog({name.toStdString(), "1", "2", "I win!"}, &parent);
+    GameOverDialog dialog({name.toStdString(), "1", "2", GameResult::ComputerWins}, &parent);
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("PName"));
     QCOMPARE(label->text(), name);
     const QImage shown = label->grab().toImage();

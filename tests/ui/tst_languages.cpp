@@ -19,6 +19,7 @@
 #include "rtf/rtf_reader.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
+#include "windows/card_names.h"
 #include "windows/game_over_dialog.h"
 #include "windows/help_window.h"
 #include "windows/picture_box.h"
@@ -85,7 +86,9 @@ QStringList windowTexts() {
 
     tarvel::AboutBox about;
     addWindow(&about);
-    for (const char* result : {"You win!", "I win!", "It's A Tie"}) {
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
         tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
         addWindow(&dialog);
     }
@@ -133,8 +136,12 @@ class LanguagesTest : public QObject {
     void chosenFromTheEnvironment();
     void accessKeysUnique_data();
     void accessKeysUnique();
+    void resultsTranslated_data();
+    void resultsTranslated();
     void helpDocumentOfTheLanguage_data();
     void helpDocumentOfTheLanguage();
+    void countsInEveryLanguage_data();
+    void countsInEveryLanguage();
 };
 
 void LanguagesTest::cleanup() {
@@ -143,10 +150,11 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("bg"),    QStringLiteral("cs"), QStringLiteral("de"),
-        QStringLiteral("el"),    QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hu"),    QStringLiteral("it"), QStringLiteral("ja"),
-        QStringLiteral("ko"),    QStringLiteral("nl"), QStringLiteral("pl"),
+        QStringLiteral("bg"),    QStringLiteral("cs"), QStringLiteral("da"),
+        QStringLiteral("de"),    QStringLiteral("el"), QStringLiteral("es"),
+        QStringLiteral("fi"),    QStringLiteral("fr"), QStringLiteral("hu"),
+        QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("ko"),
+        QStringLiteral("nb"),    QStringLiteral("nl"), QStringLiteral("pl"),
         QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
         QStringLiteral("tr"),    QStringLiteral("uk"), QStringLiteral("zh_CN"),
         QStringLiteral("zh_TW")};
@@ -188,8 +196,26 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Игра" << true;
     QTest::newRow("de_AT, by its language") << QStringList{"LANG=de_AT.UTF-8"} << "de"
                                             << "&Spiel" << true;
+    QTest::newRow("da_DK") << QStringList{"LANG=da_DK.UTF-8"} << "da"
+                           << "&Spil" << true;
+    QTest::newRow("fi_FI") << QStringList{"LANG=fi_FI.UTF-8"} << "fi"
+                           << "&Peli" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                           << "&Spel" << false;
+    // Norwegian Bokmål, however the desktop names it. Debian has Qt's texts in Nynorsk only,
+    // which a Bokmål window does not mix in; a Nynorsk desktop has Bokmål only if it lists it.
+    QTest::newRow("nb_NO, no Qt catalog") << QStringList{"LANG=nb_NO.UTF-8"} << "nb"
+                                          << "&Spill" << false;
+    QTest::newRow("no_NO, Norwegian") << QStringList{"LANG=no_NO.UTF-8"} << "nb"
+                                      << "&Spill" << false;
+    QTest::newRow("LANGUAGE=nb") << QStringList{"LANGUAGE=nb", "LANG=C.UTF-8"} << "nb"
+                                 << "&Spill" << false;
+    QTest::newRow("LANGUAGE=nb:no") << QStringList{"LANGUAGE=nb:no", "LANG=nb_NO.UTF-8"} << "nb"
+                                    << "&Spill" << false;
+    QTest::newRow("nn_NO, Nynorsk alone")
+        << QStringList{"LANG=nn_NO.UTF-8"} << "" << english << false;
+    QTest::newRow("LANGUAGE=nn:no") << QStringList{"LANGUAGE=nn:no", "LANG=nn_NO.UTF-8"} << "nb"
+                                    << "&Spill" << false;
     QTest::newRow("C") << QStringList{"LANG=C"} << "" << english << false;
     QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "" << english << false;
     QTest::newRow("nothing set") << QStringList{} << "" << english << false;
@@ -280,7 +306,7 @@ void LanguagesTest::accessKeysUnique() {
     tarvel::TableWindow table(chance);
     tarvel::WelcomeBox welcome;
     tarvel::AboutBox about;
-    tarvel::GameOverDialog gameOver({"Ann", "9", "7", "You win!"}, &table);
+    tarvel::GameOverDialog gameOver({"Ann", "9", "7", tarvel::GameResult::PlayerWins}, &table);
 
     QStringList faults;
     QStringList tableKeys;
@@ -310,6 +336,36 @@ void LanguagesTest::accessKeysUnique() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
 }
 
+void LanguagesTest::resultsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : catalogLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The engine says who won; each of the three results reaches the player in the catalog's words,
+// none of them left in English.
+void LanguagesTest::resultsTranslated() {
+    QFETCH(QString, language);
+    QWidget table;
+    QStringList english;
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
+        tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
+        english << dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    }
+    QCOMPARE(english, (QStringList{"You win!", "I win!", "It's A Tie"}));
+    useLanguage(language);
+    int i = 0;
+    for (const tarvel::GameResult result :
+         {tarvel::GameResult::PlayerWins, tarvel::GameResult::ComputerWins,
+          tarvel::GameResult::Tie}) {
+        tarvel::GameOverDialog dialog({"Ann", "9", "7", result}, &table);
+        const QString shown = dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+        QVERIFY2(shown != english[i++], qPrintable(shown));
+    }
+}
+
 void LanguagesTest::helpDocumentOfTheLanguage_data() {
     accessKeysUnique_data();
 }
@@ -333,6 +389,34 @@ void LanguagesTest::helpDocumentOfTheLanguage() {
     const QString shown = help->findChild<QTextBrowser*>()->toPlainText();
     help->close();
     QCOMPARE(shown, expected.toPlainText());
+}
+
+void LanguagesTest::countsInEveryLanguage_data() {
+    accessKeysUnique_data();
+}
+
+// A text that counts is one source with each language's plural forms: every number of backs
+// reads with its number in the language's own words, and English as it always has.
+void LanguagesTest::countsInEveryLanguage() {
+    QFETCH(QString, language);
+    const auto spoken = [](int backs) {
+        return tarvel::computerPlace(true, backs, "B 34.dat").name;
+    };
+    useLanguage({});
+    const QStringList english{spoken(1), spoken(2), spoken(3), spoken(4)};
+    QCOMPARE(english, (QStringList{QStringLiteral("Computer's hand: 1 card"),
+                                   QStringLiteral("Computer's hand: 2 cards"),
+                                   QStringLiteral("Computer's hand: 3 cards"),
+                                   QStringLiteral("Computer's hand: 4 cards")}));
+    useLanguage(language);
+    for (int backs = 1; backs <= 4; ++backs) {
+        const QString text = spoken(backs);
+        QVERIFY2(text.contains(QString::number(backs)) && !text.contains(QLatin1String("%n")) &&
+                     !text.contains(QLatin1String("(s)")),
+                 qPrintable(text));
+        if (!language.isEmpty())
+            QVERIFY2(text != english[backs - 1], qPrintable(text));
+    }
 }
 
 int main(int argc, char* argv[]) {

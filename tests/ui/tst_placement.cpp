@@ -79,7 +79,7 @@ void PlacementTest::windows() {
         owned = std::make_unique<tarvel::WelcomeBox>();
     } else if (window == QLatin1String("game over")) {
         owned = std::make_unique<tarvel::GameOverDialog>(
-            tarvel::GameOverTexts{"Ann", "9", "7", "You win!"}, &table);
+            tarvel::GameOverTexts{"Ann", "9", "7", tarvel::GameResult::PlayerWins}, &table);
     } else if (window == QLatin1String("about")) {
         owned = std::make_unique<tarvel::AboutBox>();
     } else {

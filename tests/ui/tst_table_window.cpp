@@ -17,6 +17,7 @@
 #include "windows/game_over_dialog.h"
 #include "windows/help_window.h"
 #include "windows/picture_box.h"
+#include "windows/table_preparation.h"
 #include "windows/table_window.h"
 
 using tarvel::helpWindow;
@@ -187,8 +188,8 @@ void TableWindowTest::window() {
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
 }
 
-// prepare(), run turn by turn until it has no more, decodes every picture into the loader a
-// table is then built with: the table shows its whole deal as the files were when prepared,
+// The preparation, run step by step until it has no more, decodes every picture into the loader
+// a table is then built with: the table shows its whole deal as the files were when prepared,
 // not as they hold them later.
 void TableWindowTest::preparedAhead() {
     QTemporaryDir theme;
@@ -201,10 +202,12 @@ void TableWindowTest::preparedAhead() {
     };
     paint(Qt::red);
     PictureLoader loader(QStringList{theme.path()});
-    int turns = 0;
-    while (TableWindow::prepare(loader, turns))
-        QVERIFY(++turns < 100);
-    QCOMPARE(turns, int(tarvel::TablePictures().size()));
+    tarvel::TablePreparation preparation(loader);
+    int steps = 1;
+    while (preparation.step())
+        QVERIFY(++steps < 100);
+    // One for the fonts and the names, then one for each picture.
+    QCOMPARE(steps, int(tarvel::TablePictures().size()) + 1);
     paint(Qt::blue);
 
     SeededChance chance(1);

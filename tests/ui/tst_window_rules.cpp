@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <optional>
 
 #include "desktop/platform.h"
 #include "desktop/wayland_globals.h"
@@ -52,6 +53,8 @@ class SilentListener {
 };
 
 using Globals = QSet<QByteArray>;
+using Compositor = tarvel::WaylandAnswer::Compositor;
+using tarvel::Route;
 
 Globals globals(const char* names) {
     Globals set;
@@ -257,55 +260,64 @@ class TestWindowRules : public QObject {
         QCOMPARE(back, modal);
     }
 
-    // The route by the compositor's registry, and by the desktop's name only without one.
+    // The route by the compositor's registry whenever it answers, whatever the desktop is
+    // named; and never through a compositor that cannot be used.
     void route_data() {
-        QTest::addColumn<QByteArray>("names");
-        QTest::addColumn<std::optional<Globals>>("globals");
-        QTest::addColumn<bool>("throughX11");
-        const std::optional<Globals> none;
-        QTest::newRow("mutter, GNOME") << QByteArray("GNOME:") << std::optional(kMutter) << true;
-        QTest::newRow("mutter, Pantheon")
-            << QByteArray("Pantheon:pantheon") << std::optional(kMutter) << true;
-        QTest::newRow("mutter, X-Cinnamon")
-            << QByteArray("X-Cinnamon:cinnamon") << std::optional(kMutter) << true;
-        QTest::newRow("kwin, KDE") << QByteArray("KDE:KDE") << std::optional(kKwin) << false;
-        QTest::newRow("kwin, Budgie:GNOME")
-            << QByteArray("Budgie:GNOME:gnome") << std::optional(kKwin) << false;
-        QTest::newRow("weston, GNOME") << QByteArray("GNOME:") << std::optional(kWeston) << false;
-        QTest::newRow("sway") << QByteArray("sway:sway") << std::optional(kSway) << false;
+        QTest::addColumn<int>("compositor");
+        QTest::addColumn<Globals>("globals");
+        QTest::addColumn<bool>("xServer");
+        QTest::addColumn<bool>("xAnswers");
+        QTest::addColumn<int>("route");
+        const int answered = int(Compositor::Answered);
+        QTest::newRow("mutter") << answered << kMutter << true << true << int(Route::ThroughX11);
+        QTest::newRow("mutter without Xwayland")
+            << answered << kMutter << false << false << int(Route::AsQtChooses);
+        QTest::newRow("kwin") << answered << kKwin << true << true << int(Route::AsQtChooses);
+        QTest::newRow("weston") << answered << kWeston << true << true << int(Route::AsQtChooses);
+        QTest::newRow("sway") << answered << kSway << true << true << int(Route::AsQtChooses);
         QTest::newRow("gtk_shell1 beside a decoration manager")
-            << QByteArray("GNOME:") << std::optional(kSway + Globals{"gtk_shell1"}) << false;
-        QTest::newRow("an empty registry, GNOME")
-            << QByteArray("GNOME:") << std::optional(Globals{}) << false;
-        QTest::newRow("an unknown compositor, GNOME")
-            << QByteArray("GNOME:gnome")
-            << std::optional(Globals{"wl_compositor", "wl_shm", "wl_seat", "xdg_wm_base"}) << false;
-        QTest::newRow("no answer, GNOME") << QByteArray("ubuntu:GNOME:") << none << true;
-        QTest::newRow("no answer, lower-case gnome") << QByteArray(":gnome") << none << true;
-        QTest::newRow("no answer, Pantheon") << QByteArray("Pantheon:") << none << false;
+            << answered << kSway + Globals{"gtk_shell1"} << true << true << int(Route::AsQtChooses);
+        QTest::newRow("an empty registry")
+            << answered << Globals{} << true << true << int(Route::AsQtChooses);
+        QTest::newRow("an unknown compositor")
+            << answered << Globals{"wl_compositor", "wl_shm", "wl_seat", "xdg_wm_base"} << true
+            << true << int(Route::AsQtChooses);
+        QTest::newRow("silent, an X server answers")
+            << int(Compositor::Silent) << Globals{} << true << true << int(Route::OnlyX11);
+        QTest::newRow("silent, DISPLAY names no server")
+            << int(Compositor::Silent) << Globals{} << true << false << int(Route::Nowhere);
+        QTest::newRow("silent, no DISPLAY")
+            << int(Compositor::Silent) << Globals{} << false << false << int(Route::Nowhere);
+        QTest::newRow("no compositor, an X server answers")
+            << int(Compositor::Absent) << Globals{} << true << true << int(Route::OnlyX11);
+        QTest::newRow("no compositor, no X server")
+            << int(Compositor::Absent) << Globals{} << true << false << int(Route::AsQtChooses);
+        QTest::newRow("a connection handed over")
+            << int(Compositor::Unasked) << Globals{} << true << true << int(Route::AsQtChooses);
     }
     void route() {
-        QFETCH(QByteArray, names);
-        QFETCH(std::optional<Globals>, globals);
-        QFETCH(bool, throughX11);
+        QFETCH(int, compositor);
+        QFETCH(Globals, globals);
+        QFETCH(bool, xServer);
+        QFETCH(bool, xAnswers);
+        QFETCH(int, route);
         tarvel::SessionFacts facts;
         facts.waylandSession = true;
-        facts.xServer = true;
-        facts.desktopNames = names;
-        facts.globals = globals;
-        QCOMPARE(tarvel::chooseRoute(facts) == tarvel::Route::ThroughX11, throughX11);
-        // The user's choice, a session without Xwayland and an X11 session are never rerouted.
+        facts.xServer = xServer;
+        facts.xAnswers = xAnswers;
+        facts.wayland = {Compositor(compositor), globals};
+        QCOMPARE(int(tarvel::chooseRoute(facts)), route);
+        // The user's choice and an X11 session are never rerouted.
         tarvel::SessionFacts named = facts;
         named.platformNamed = true;
-        tarvel::SessionFacts noX = facts;
-        noX.xServer = false;
         tarvel::SessionFacts x11 = facts;
         x11.waylandSession = false;
-        for (const tarvel::SessionFacts& other : {named, noX, x11})
-            QCOMPARE(tarvel::chooseRoute(other), tarvel::Route::AsQtChooses);
+        for (const tarvel::SessionFacts& other : {named, x11})
+            QCOMPARE(tarvel::chooseRoute(other), Route::AsQtChooses);
     }
 
-    // No compositor, or one that takes the connection and never answers: no answer, in time.
+    // No compositor, one that takes the connection and never answers, and a connection handed
+    // over: each told apart, in time.
     void registryWithoutAnswer() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -313,84 +325,95 @@ class TestWindowRules : public QObject {
         environment.set("WAYLAND_SOCKET", QByteArray());
         const QByteArray path = folder.filePath(QStringLiteral("silent")).toLocal8Bit();
         environment.set("WAYLAND_DISPLAY", path);
-        QVERIFY(!tarvel::waylandGlobals(std::chrono::milliseconds(100)));
+        const std::chrono::milliseconds bound(100);
+        QCOMPARE(tarvel::waylandGlobals(bound).compositor, Compositor::Absent);
         const SilentListener silent(path);
         QVERIFY(silent.listening());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!tarvel::waylandGlobals(std::chrono::milliseconds(100)));
+        QCOMPARE(tarvel::waylandGlobals(bound).compositor, Compositor::Silent);
         QVERIFY2(clock.elapsed() < 5000, "the registry round trip was not bounded");
+        // libwayland takes only the number of an open socket.
+        for (const char* bogus : {"tarvel", "9999", "0"}) {
+            environment.set("WAYLAND_SOCKET", bogus);
+            QCOMPARE(tarvel::waylandGlobals(bound).compositor, Compositor::Absent);
+        }
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        environment.set("WAYLAND_SOCKET", QByteArray::number(pair[0]));
+        QCOMPARE(tarvel::waylandGlobals(bound).compositor, Compositor::Unasked);
+        close(pair[0]);
+        close(pair[1]);
     }
 
+    // In a Wayland session whose compositor does not answer, or is not there: X11 where an X
+    // server answers (seen end to end), else Qt is not handed the silent socket at all.
     void platformChoice_data() {
         QTest::addColumn<QByteArray>("userPlatform");
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("session");
-        QTest::addColumn<QByteArray>("desktop");
-        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("starts");
         const QByteArray unset;
-        QTest::newRow("GNOME on Wayland with Xwayland")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("GNOME")
-            << QByteArray("xcb;wayland");
-        QTest::newRow("Ubuntu's GNOME on Wayland")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("ubuntu:GNOME")
-            << QByteArray("xcb;wayland");
-        QTest::newRow("sway with Xwayland")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("sway") << unset;
-        QTest::newRow("KDE on Wayland")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("KDE") << unset;
-        QTest::newRow("Wayland without Xwayland")
-            << unset << QByteArray("") << QByteArray("wayland") << QByteArray("GNOME") << unset;
-        QTest::newRow("X11 session")
-            << unset << QByteArray(":0") << QByteArray("x11") << QByteArray("GNOME") << unset;
-        QTest::newRow("the user's choice")
-            << QByteArray("wayland") << QByteArray(":1") << QByteArray("wayland")
-            << QByteArray("GNOME") << QByteArray("wayland");
-        QTest::newRow("Pantheon without an answer")
-            << unset << QByteArray(":1") << QByteArray("wayland") << QByteArray("Pantheon")
-            << unset;
-    }
-
-    // -platform on the command line is the user's choice as well.
-    void platformArgument() {
-        ScopedEnvironment environment;
-        environment.set("QT_QPA_PLATFORM", QByteArray());
-        environment.set("DISPLAY", ":1");
-        environment.set("XDG_SESSION_TYPE", "wayland");
-        environment.set("XDG_CURRENT_DESKTOP", "GNOME");
-        environment.set("WAYLAND_DISPLAY", QByteArray("tarvel-test-no-such-compositor"));
-        char program[] = "tarvel";
-        char option[] = "-platform";
-        char name[] = "wayland";
-        char* argv[] = {program, option, name, nullptr};
-        tarvel::choosePlatform(3, argv);
-        QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
-        tarvel::forgetPlatformChoice();
+        // xcb cannot even parse it, so no server can answer there.
+        const QByteArray noServer("tarvel-no-such-display");
+        QTest::newRow("silent, DISPLAY unset")
+            << unset << unset << QByteArray("wayland") << true << false;
+        QTest::newRow("silent, DISPLAY names no server")
+            << unset << noServer << QByteArray("wayland") << true << false;
+        QTest::newRow("no compositor, DISPLAY names no server")
+            << unset << noServer << QByteArray("wayland") << false << true;
+        QTest::newRow("silent, the user's choice")
+            << QByteArray("wayland") << noServer << QByteArray("wayland") << true << true;
+        QTest::newRow("silent, an X11 session")
+            << unset << noServer << QByteArray("x11") << true << true;
     }
     void platformChoice() {
         QFETCH(QByteArray, userPlatform);
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, session);
-        QFETCH(QByteArray, desktop);
-        QFETCH(QByteArray, chosen);
+        QFETCH(bool, silent);
+        QFETCH(bool, starts);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = folder.filePath(QStringLiteral("compositor")).toLocal8Bit();
+        std::optional<SilentListener> listener;
+        if (silent)
+            QVERIFY(listener.emplace(path).listening());
         ScopedEnvironment environment;
         environment.set("QT_QPA_PLATFORM", userPlatform);
         environment.set("DISPLAY", display);
         environment.set("XDG_SESSION_TYPE", session);
-        environment.set("XDG_CURRENT_DESKTOP", desktop);
-        environment.set("XDG_SESSION_DESKTOP", QByteArray());
-        // No compositor to ask: the desktop's name decides.
-        environment.set("WAYLAND_DISPLAY", QByteArray("tarvel-test-no-such-compositor"));
+        environment.set("WAYLAND_DISPLAY", path);
         environment.set("WAYLAND_SOCKET", QByteArray());
         char program[] = "tarvel";
         char* argv[] = {program, nullptr};
-        tarvel::choosePlatform(1, argv);
-        QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !chosen.isNull());
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
-        // What the program starts sees the user's own setting again.
+        QCOMPARE(tarvel::choosePlatform(1, argv), starts);
+        // Nothing rerouted: there is no X server to take Tarvel instead.
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), userPlatform);
         tarvel::forgetPlatformChoice();
         QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !userPlatform.isNull());
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), userPlatform);
+    }
+
+    // -platform on the command line is the user's choice as well: no compositor is asked.
+    void platformArgument() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = folder.filePath(QStringLiteral("silent")).toLocal8Bit();
+        const SilentListener silent(path);
+        QVERIFY(silent.listening());
+        ScopedEnvironment environment;
+        environment.set("QT_QPA_PLATFORM", QByteArray());
+        environment.set("DISPLAY", QByteArray());
+        environment.set("XDG_SESSION_TYPE", "wayland");
+        environment.set("WAYLAND_DISPLAY", path);
+        char program[] = "tarvel";
+        char option[] = "-platform";
+        char name[] = "wayland";
+        char* argv[] = {program, option, name, nullptr};
+        QVERIFY(tarvel::choosePlatform(3, argv));
+        QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+        tarvel::forgetPlatformChoice();
     }
 };
 

@@ -8,31 +8,48 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "app/message_hold.h"
 #include "desktop/translations.h"
 
 namespace tarvel {
 
 namespace {
 
-// The options that Qt's X11 platform takes out of the arguments when it starts (the other
-// platforms take none): on the offscreen platform they are still there, and name no mistake.
-const QList<QCommandLineOption>& x11PlatformOptions() {
-    static const QList<QCommandLineOption> options = [] {
-        QList<QCommandLineOption> list{
-            QCommandLineOption(QStringLiteral("display"), QString(), QStringLiteral("display")),
-            QCommandLineOption(QStringLiteral("name"), QString(), QStringLiteral("name")),
-            QCommandLineOption(QStringLiteral("visual"), QString(), QStringLiteral("id")),
-            QCommandLineOption(QStringLiteral("nograb")),
-            QCommandLineOption(QStringLiteral("dograb")),
-        };
-        for (QCommandLineOption& option : list)
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-        return list;
-    }();
-    return options;
-}
+// Qt's own options: what a Qt Widgets program on Linux takes out of its arguments as its
+// application starts, with the name of each one's value. Qt reads them as "-name" or "--name";
+// those of the X11 platform are read by that platform only.
+struct QtOption {
+    const char* name;
+    const char* value;  // nullptr for an option without one
+    bool x11;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "platformName[:options]", false},
+    {"platformpluginpath", "path", false},
+    {"platformtheme", "theme", false},
+    {"plugin", "plugin", false},
+    {"qwindowgeometry", "geometry", false},
+    {"qwindowicon", "icon", false},
+    {"qwindowtitle", "title", false},
+    {"reverse", nullptr, false},
+    {"session", "session", false},
+    {"testability", nullptr, false},
+    {"style", "style", false},
+    {"stylesheet", "stylesheet", false},
+    {"widgetcount", nullptr, false},
+    {"qmljsdebugger", "value", false},
+    {"display", "display", true},
+    {"name", "name", true},
+    {"visual", "id", true},
+    {"nograb", nullptr, true},
+    {"dograb", nullptr, true},
+    {"geometry", "geometry", true},
+    {"icon", "icon", true},
+    {"title", "title", true},
+};
 
 // The argument as it was typed, "--bogus" for the unknown option "bogus".
 QString typedAs(const QStringList& arguments, const QString& name) {
@@ -45,10 +62,11 @@ QString typedAs(const QStringList& arguments, const QString& name) {
     return name;
 }
 
-enum class Stage { BeforePlatform, AfterPlatform };
-
-// The parser's texts are taken in the language installed when it is made.
-void setUp(QCommandLineParser& parser, Stage stage) {
+// The parser's texts are taken in the language installed when it is made. Qt's options are
+// known to it, so that they name no mistake, and left out of the help: --help-all lists them in
+// Qt's own words.
+void setUp(QCommandLineParser& parser) {
+    //: Printed by "tarvel --help" in a terminal, under the line of usage.
     parser.setApplicationDescription(QCoreApplication::translate(
         "tarvel::CommandLine", "A card game of tricks for one player against the computer."));
     // One name after one dash, as in Qt's own options ("-platform"): "-bogus" is one unknown
@@ -56,19 +74,18 @@ void setUp(QCommandLineParser& parser, Stage stage) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    if (stage == Stage::BeforePlatform)
-        parser.addOptions(x11PlatformOptions());
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QLatin1String(qt.name), QString(),
+                                  qt.value ? QLatin1String(qt.value) : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
-std::optional<int> answer(Stage stage) {
-    QCommandLineParser parser;
-    setUp(parser, stage);
-
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2)
-        return std::nullopt;
+// The mistake in the arguments, if there is one, said in one line on standard error.
+bool refused(const QCommandLineParser& parser, const QStringList& arguments, bool parsed) {
     QString wrong;
-    if (!parser.parse(arguments)) {
+    if (!parsed) {
         wrong = parser.unknownOptionNames().isEmpty()
                     ? parser.errorText()
                     : QStringLiteral("unknown option '%1'")
@@ -77,69 +94,94 @@ std::optional<int> answer(Stage stage) {
         wrong = QStringLiteral("unexpected argument '%1'")
                     .arg(parser.positionalArguments().constFirst());
     }
-    if (!wrong.isEmpty()) {
-        const QString program = QFileInfo(arguments.constFirst()).fileName();
-        // Qt's error texts are sentences; here they follow "tarvel: ".
-        if (wrong.endsWith(QLatin1Char('.')))
-            wrong.chop(1);
-        wrong[0] = wrong[0].toLower();
-        QTextStream(stderr) << program << ": " << wrong << " (see '" << program << " --help')"
-                            << Qt::endl;
-        return 2;
-    }
-    const QList<QCommandLineOption>& x11 = x11PlatformOptions();
-    if (stage == Stage::BeforePlatform &&
-        std::any_of(x11.begin(), x11.end(), [&](const QCommandLineOption& option) {
-            return parser.isSet(option.names().constFirst());
-        }))
-        return std::nullopt;  // for the X11 platform to read first
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        // The help in the desktop's language, as the game would speak it; the lines on
-        // standard error above stay English.
-        installTranslations();
-        QCommandLineParser translated;
-        setUp(translated, stage);
-        translated.process(arguments);
-    }
-    // Known to parse: Qt answers --help, --help-all and --version here and ends the program.
-    parser.process(arguments);
-    return std::nullopt;
+    if (wrong.isEmpty())
+        return false;
+    const QString program = QFileInfo(arguments.constFirst()).fileName();
+    // Qt's error texts are sentences; here they follow "tarvel: ".
+    if (wrong.endsWith(QLatin1Char('.')))
+        wrong.chop(1);
+    wrong[0] = wrong[0].toLower();
+    QTextStream(stderr) << program << ": " << wrong << " (see '" << program << " --help')"
+                        << Qt::endl;
+    return true;
 }
 
-// Qt's warnings from the offscreen platform say nothing about the command line.
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+bool helpAsked(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// Prints the help in the desktop's language, as the game would speak it, and ends the program
+// (Qt's --help and --help-all do); the lines on standard error above stay English. Needs the
+// application.
+void showHelp(const QStringList& arguments) {
+    installTranslations();
+    QCommandLineParser translated;
+    setUp(translated);
+    translated.process(arguments);
+}
+
+// The help needs an application: its texts are translated, and --help-all lists Qt's options
+// as Qt's application gives them. This is the only one the process makes, on the offscreen
+// platform, in place of a -platform of the player's (Qt takes the last one given), and the
+// program ends with it. Its messages stay held: the help is all it prints.
+void showHelpWithoutDisplay(int argc, char* argv[], const QStringList& arguments) {
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    std::vector<char*> kept{argv[0], platformOption, offscreen};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if ((argument == "-platform" || argument == "--platform") && i + 1 < argc)
+            ++i;
+        else
+            kept.push_back(argv[i]);
+    }
+    int count = static_cast<int>(kept.size());
+    kept.push_back(nullptr);
+    holdStartMessages();
+    const QApplication offscreenApp(count, kept.data());
+    showHelp(arguments);
+}
 
 }  // namespace
 
 std::optional<int> answerCommandLineFirst(int argc, char* argv[]) {
     if (argc < 2)
         return std::nullopt;
-    // The offscreen platform, in place of a -platform of the player's (Qt takes the last one
-    // given); a -platform without a name after it is left for the parser to name.
-    static char platformOption[] = "-platform";
-    static char offscreen[] = "offscreen";
-    std::vector<char*> arguments{argv[0], platformOption, offscreen};
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView argument(argv[i]);
-        if ((argument == "-platform" || argument == "--platform") && i + 1 < argc)
-            ++i;
-        else
-            arguments.push_back(argv[i]);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    setUp(parser);
+    if (refused(parser, arguments, parser.parse(arguments)))
+        return 2;
+    // An option that only the X11 platform reads is for that platform to read first.
+    if (std::any_of(std::begin(kQtOptions), std::end(kQtOptions), [&](const QtOption& qt) {
+            return qt.x11 && parser.isSet(QLatin1String(qt.name));
+        }))
+        return std::nullopt;
+    if (helpAsked(parser)) {
+        showHelpWithoutDisplay(argc, argv, arguments);
+        return EXIT_SUCCESS;
     }
-    int count = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
-    std::optional<int> status;
-    {
-        const QApplication offscreenApp(count, arguments.data());
-        qInstallMessageHandler(previous);
-        status = answer(Stage::BeforePlatform);
-    }
-    return status;
+    // Known to parse: Qt answers --version here and ends the program.
+    parser.process(arguments);
+    return std::nullopt;
 }
 
 std::optional<int> answerCommandLine() {
-    return answer(Stage::AfterPlatform);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2)
+        return std::nullopt;
+    QCommandLineParser parser;
+    setUp(parser);
+    if (refused(parser, arguments, parser.parse(arguments)))
+        return 2;
+    if (helpAsked(parser)) {
+        showHelp(arguments);
+        return EXIT_SUCCESS;
+    }
+    parser.process(arguments);
+    return std::nullopt;
 }
 
 }  // namespace tarvel

@@ -6,10 +6,10 @@
 namespace tarvel {
 
 // Answers the command line before any window system starts, so that --help, --version and a
-// wrong option need no display. Qt takes its own options out of the arguments as a Qt
-// application starts; here one starts on the offscreen platform for that and ends again. With
-// no arguments, or with an option that only the X11 platform reads (-display, -name, ...), it
-// returns nothing and leaves the answer to answerCommandLine().
+// wrong option need no display: a wrong option or argument and --version are answered without
+// a Qt application, the help by one on the offscreen platform, the only one the process makes.
+// With no arguments, or with an option that only the X11 platform reads (-display, -name, ...),
+// it returns nothing and leaves the answer to answerCommandLine().
 std::optional<int> answerCommandLineFirst(int argc, char* argv[]);
 
 // Reads what QApplication left of the arguments (it takes Qt's own options out). --help,

@@ -13,6 +13,7 @@
 #include "desktop/fonts.h"
 #include "desktop/platform.h"
 #include "desktop/translations.h"
+#include "windows/table_preparation.h"
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
     // --help, --version and a wrong option are answered with or without a display.
     if (const std::optional<int> status = tarvel::answerCommandLineFirst(argc, argv))
         return *status;
-    tarvel::choosePlatform(argc, argv);
+    if (!tarvel::choosePlatform(argc, argv))
+        return EXIT_FAILURE;
     // From here until it is done, nothing changes the environment (see its header).
     tarvel::FontConfigAhead fontConfig;
     tarvel::holdStartMessages();
@@ -46,8 +48,9 @@ int main(int argc, char* argv[]) {
     // What every table shows is made ready while the player types, so that Enter brings the
     // table up at once.
     tarvel::PictureLoader pictures;
-    const std::optional<QString> name = tarvel::askPlayerName(
-        [&pictures, turn = 0]() mutable { return tarvel::TableWindow::prepare(pictures, turn++); });
+    tarvel::TablePreparation preparation(pictures);
+    const std::optional<QString> name =
+        tarvel::askPlayerName([&preparation] { return preparation.step(); });
     if (!name)
         return EXIT_SUCCESS;
     tarvel::ClockStirredChance chance;

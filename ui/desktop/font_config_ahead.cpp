@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <clocale>
 #include <system_error>
 
 namespace tarvel {
@@ -28,6 +29,11 @@ void putStartupIdLast() {
 
 FontConfigAhead::FontConfigAhead() {
     putStartupIdLast();
+    // fontconfig parses a number of its configuration by the locale's decimal point, read
+    // before strtod() is called; QApplication sets the locale from the environment as it
+    // starts, and a switch between the two could drop a rule. Set from the same environment
+    // now, the locale stays as it is through Qt's call.
+    std::setlocale(LC_ALL, "");
     try {
         // fontconfig makes its one configuration for the process atomically: were Qt to ask
         // for it before this is done, it would only be read twice.

@@ -105,6 +105,13 @@ QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags) {
     return font;
 }
 
+void prepareFont(const QFont& font, const QString& text) {
+    // A face at a new size or weight is matched by fontconfig against every installed font
+    // when it is first measured, and each letter's outline is read when first laid out; Qt
+    // keeps both for every later font like it.
+    QFontMetricsF(font).boundingRect(text);
+}
+
 void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags) {
     widget->setFont(fittedFont(font, text, widget->size(), flags));
 }

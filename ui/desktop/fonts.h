@@ -34,6 +34,10 @@ bool textFits(const QFont& font, const QString& text, const QSize& box, int flag
 // Drawn for Liberation's metrics, the stored sizes fit; a wider stand-in gets a smaller size.
 QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags = 0);
 
+// Has Qt find font's face and read the outlines of text's letters now, ahead of the window
+// that shows them.
+void prepareFont(const QFont& font, const QString& text);
+
 // Gives a widget font, made smaller where its text would not fit the widget's own size.
 void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags = 0);
 // Gives a button font, made smaller where its caption would not fit inside its frame.

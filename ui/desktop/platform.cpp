@@ -1,8 +1,11 @@
 // Chooses between Xwayland and Wayland by what the compositor offers.
 #include "desktop/platform.h"
 
+#include <xcb/xcb.h>
+
 #include <QtGlobal>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "desktop/wayland_globals.h"
@@ -13,9 +16,10 @@ namespace {
 
 bool s_chosen = false;
 
-// A compositor answers the registry as soon as it reads the request; one that has not answered
-// by then is not waited for any longer, and the desktop's name decides.
-constexpr std::chrono::milliseconds kAnswerBound{250};
+// A compositor answers the registry as soon as it reads the request, within a millisecond or
+// so; at a loaded login a player waits a second or two for the first window anyway. Past that
+// the compositor counts as silent: Qt's own connection would wait for it for ever.
+constexpr std::chrono::milliseconds kAnswerBound{1500};
 
 bool platformOnCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
@@ -23,6 +27,25 @@ bool platformOnCommandLine(int argc, char* argv[]) {
             return true;
     }
     return false;
+}
+
+// Whether DISPLAY names an X server that takes Tarvel's connection (its cookie included).
+bool xServerAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+void reportSilentCompositor() {
+    const auto shown = [](const char* name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? QByteArray("not set") : "\"" + value + "\"";
+    };
+    std::fprintf(stderr,
+                 "Tarvel: the Wayland compositor (WAYLAND_DISPLAY is %s) does not answer, and no "
+                 "X server does (DISPLAY is %s).\n",
+                 shown("WAYLAND_DISPLAY").constData(), shown("DISPLAY").constData());
 }
 
 }  // namespace
@@ -41,33 +64,60 @@ bool platformOnCommandLine(int argc, char* argv[]) {
 //   weston 10.0.1       neither, and no gtk_shell1 (weston_desktop_shell)
 // A compositor built on mutter's library offers its registry whatever the desktop is named
 // (Pantheon, X-Cinnamon), and a GNOME in the name (Budgie:GNOME) says nothing of the
-// compositor. Without an answer, the desktop's name is all there is.
+// compositor: only the registry decides. A compositor that does not answer, or that cannot be
+// reached, is never handed to Qt while an X server answers.
 Route chooseRoute(const SessionFacts& facts) {
-    if (facts.platformNamed || !facts.waylandSession || !facts.xServer)
+    using Compositor = WaylandAnswer::Compositor;
+    if (facts.platformNamed || !facts.waylandSession)
         return Route::AsQtChooses;
-    if (!facts.globals)
-        return facts.desktopNames.toLower().contains("gnome") ? Route::ThroughX11
-                                                              : Route::AsQtChooses;
-    const QSet<QByteArray>& globals = *facts.globals;
+    switch (facts.wayland.compositor) {
+        case Compositor::Unasked:
+            return Route::AsQtChooses;
+        case Compositor::Absent:
+            // Without an X server either, Qt's own failure says that no display answers.
+            return facts.xAnswers ? Route::OnlyX11 : Route::AsQtChooses;
+        case Compositor::Silent:
+            return facts.xAnswers ? Route::OnlyX11 : Route::Nowhere;
+        case Compositor::Answered:
+            break;
+    }
+    const QSet<QByteArray>& globals = facts.wayland.globals;
     const bool framesItself = globals.contains("zxdg_decoration_manager_v1") ||
                               globals.contains("org_kde_kwin_server_decoration_manager");
-    return globals.contains("gtk_shell1") && !framesItself ? Route::ThroughX11 : Route::AsQtChooses;
+    return facts.xServer && globals.contains("gtk_shell1") && !framesItself ? Route::ThroughX11
+                                                                            : Route::AsQtChooses;
 }
 
-void choosePlatform(int argc, char* argv[]) {
+bool choosePlatform(int argc, char* argv[]) {
     SessionFacts facts;
     facts.platformNamed =
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || platformOnCommandLine(argc, argv);
     facts.waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland";
     facts.xServer = !qEnvironmentVariableIsEmpty("DISPLAY");
-    facts.desktopNames = qgetenv("XDG_CURRENT_DESKTOP") + ':' + qgetenv("XDG_SESSION_DESKTOP");
-    // Only asked when the answer can change the route.
-    if (!facts.platformNamed && facts.waylandSession && facts.xServer)
-        facts.globals = waylandGlobals(kAnswerBound);
-    if (chooseRoute(facts) != Route::ThroughX11)
-        return;
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Only asked when the answer can change the route: outside a Wayland session Qt starts on
+    // X11 by itself.
+    if (facts.platformNamed || !facts.waylandSession)
+        return true;
+    facts.wayland = waylandGlobals(kAnswerBound);
+    const auto compositor = facts.wayland.compositor;
+    if (facts.xServer && (compositor == WaylandAnswer::Compositor::Absent ||
+                          compositor == WaylandAnswer::Compositor::Silent))
+        facts.xAnswers = xServerAnswers();
+    switch (chooseRoute(facts)) {
+        case Route::AsQtChooses:
+            return true;
+        case Route::ThroughX11:
+            qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+            break;
+        case Route::OnlyX11:
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            break;
+        case Route::Nowhere:
+            reportSilentCompositor();
+            return false;
+    }
     s_chosen = true;
+    return true;
 }
 
 // Tarvel starts no program itself, but Qt may (dbus-launch, where no session bus runs): those

@@ -12,6 +12,7 @@ namespace tarvel {
 namespace {
 
 const QString kCatalogs = QStringLiteral(":/i18n/");
+const QString kEnglishPlurals = QStringLiteral(":/plurals/plurals_en.qm");
 
 struct Installed {
     std::unique_ptr<QTranslator> tarvel;
@@ -49,6 +50,19 @@ void removeInstalled() {
     }
     s_installed.language.clear();
 }
+
+// A text that counts has one source for every number ("Computer's hand: %n card(s)"), so even
+// English needs a catalog to say "1 card" and "3 cards". It lies beneath whatever language is
+// installed later, which Qt asks first, and so it also speaks for a language whose catalog
+// lacks the text. Installed as every application starts, so that no window is built before it.
+void installEnglishPlurals() {
+    auto* english = new QTranslator(QCoreApplication::instance());
+    if (english->load(kEnglishPlurals))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+}
+Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
 
 }  // namespace
 

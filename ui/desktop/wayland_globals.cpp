@@ -2,6 +2,7 @@
 #include "desktop/wayland_globals.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <wayland-client.h>
 
 #include <QtGlobal>
@@ -34,14 +35,16 @@ struct Disconnect {
     void operator()(wl_display* display) const { wl_display_disconnect(display); }
 };
 
+enum class Read { Done, Silent, Broken };
+
 // wl_display_roundtrip() would wait for ever on a compositor that takes the connection and then
 // never answers: this waits on the connection's descriptor for its events, up to a deadline.
-bool readUntilDone(wl_display* display, const Answer& answer,
+Read readUntilDone(wl_display* display, const Answer& answer,
                    std::chrono::steady_clock::time_point deadline) {
     while (!answer.done) {
         while (wl_display_prepare_read(display) != 0) {
             if (wl_display_dispatch_pending(display) < 0)
-                return false;
+                return Read::Broken;
         }
         if (answer.done) {
             wl_display_cancel_read(display);
@@ -56,35 +59,52 @@ bool readUntilDone(wl_display* display, const Answer& answer,
             wl_display_cancel_read(display);
             if (events < 0 && errno == EINTR)
                 continue;
-            return false;
+            return events == 0 ? Read::Silent : Read::Broken;
         }
         if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
-            return false;
+            return Read::Broken;
     }
-    return true;
+    return Read::Done;
+}
+
+// libwayland takes WAYLAND_SOCKET as the number of an open socket, and fails on anything else.
+bool handedOverSocket(const QByteArray& value) {
+    bool isNumber = false;
+    const int fd = value.toInt(&isNumber);
+    struct stat status {};
+    return isNumber && fd >= 0 && fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 }  // namespace
 
-std::optional<QSet<QByteArray>> waylandGlobals(std::chrono::milliseconds bound) {
+WaylandAnswer waylandGlobals(std::chrono::milliseconds bound) {
+    using Compositor = WaylandAnswer::Compositor;
     // A connection handed over in WAYLAND_SOCKET can be taken only once, and Qt needs it.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return std::nullopt;
+        return {
+            handedOverSocket(qgetenv("WAYLAND_SOCKET")) ? Compositor::Unasked : Compositor::Absent,
+            {}};
     const auto deadline = std::chrono::steady_clock::now() + bound;
     const std::unique_ptr<wl_display, Disconnect> display(wl_display_connect(nullptr));
     if (!display)
-        return std::nullopt;
+        return {Compositor::Absent, {}};
     Answer answer;
     wl_registry* registry = wl_display_get_registry(display.get());
     wl_registry_add_listener(registry, &kRegistryListener, &answer);
     wl_callback* done = wl_display_sync(display.get());
     wl_callback_add_listener(done, &kDoneListener, &answer);
-    const bool answered = readUntilDone(display.get(), answer, deadline);
+    const Read read = readUntilDone(display.get(), answer, deadline);
     wl_callback_destroy(done);
     wl_registry_destroy(registry);
-    if (!answered)
-        return std::nullopt;
-    return answer.globals;
+    switch (read) {
+        case Read::Done:
+            return {Compositor::Answered, answer.globals};
+        case Read::Silent:
+            return {Compositor::Silent, {}};
+        case Read::Broken:
+            break;
+    }
+    return {Compositor::Absent, {}};
 }
 
 }  // namespace tarvel

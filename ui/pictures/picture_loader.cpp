@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -188,13 +190,29 @@ bool sameDirectory(const QString& a, const QString& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// The installed picture set where the build put it, and before it, where it lies from the
+// program's own folder when that is elsewhere: a staged (DESTDIR) or moved install finds the set
+// installed beside it.
+QStringList installedDirectories() {
+    const QString configured = QStringLiteral(TARVEL_PICTURE_DIR);
+    if (!QCoreApplication::instance())
+        return {configured};
+    const QString besideProgram =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QStringLiteral(TARVEL_PICTURE_DIR_FROM_PROGRAM));
+    if (!QFileInfo(besideProgram).isDir() || sameDirectory(besideProgram, configured))
+        return {configured};
+    return {besideProgram, configured};
+}
+
 }  // namespace
 
 QStringList PictureLoader::defaultDirectories() {
     QStringList directories{workingDirectory()};
-    const QString installed = QStringLiteral(TARVEL_PICTURE_DIR);
-    if (!installed.isEmpty() && !sameDirectory(installed, workingDirectory()))
-        directories << installed;
+    for (const QString& installed : installedDirectories()) {
+        if (!sameDirectory(installed, workingDirectory()))
+            directories << installed;
+    }
     return directories;
 }
 

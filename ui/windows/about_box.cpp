@@ -38,6 +38,7 @@ void setBoldLine(QLabel* label) {
 AboutBox::AboutBox(QWidget* parent)
     : NoEscapeDialog(parent, fixedFrame(Qt::Dialog, Qt::WindowCloseButtonHint)) {
     setObjectName(QStringLiteral("AboutGame"));
+    //: Title of the About box's window.
     setWindowTitle(tr("About"));
     setWindowIcon(programIcon());
     setModal(true);
@@ -49,14 +50,21 @@ AboutBox::AboutBox(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    //: The About box's first line under the logo. %1 is the version number ("1.0"). Room: one
+    //: bold 9.75-point line across the box's 248 pixels, about 40 characters of the English
+    //: face; a longer text is set smaller.
     setBoldLine(addWhiteLabel(this, "Label1",
                               tr("Tarvel Version %1").arg(QLatin1String(kShortVersion)),
                               {-59, 200, 367, 16}));
+    //: The About box's credit line. Room: one bold 9.75-point line across the box's 248
+    //: pixels, about 40 characters of the English face; a longer text is set smaller.
     setBoldLine(
         addWhiteLabel(this, "Label2", tr("Written by the Tarvel developers"), {-4, 216, 257, 16}));
     setBoldLine(
         addWhiteLabel(this, "Label3", QStringLiteral("tarvel@example.org"), {-74, 232, 397, 16}));
     // The notice keeps the default interface font, fitted to its two lines' height.
+    //: The About box's last lines, on passing the game on. Room: two lines of 249 pixels in the
+    //: 8-point face, about 49 characters each of the English; a longer text is set smaller.
     QLabel* notice = addWhiteLabel(this, "Label4",
                                    tr("Tarvel may be copied and given away freely. "
                                       "Please pass it on unchanged."),

@@ -14,39 +14,72 @@ namespace {
 constexpr char kContext[] = "CardNames";
 
 // By suit in the order of CardSuit, then by position in the suit. Whole names, so that each
-// language can join rank and suit in its own grammar.
+// language can join rank and suit in its own grammar. The comment is repeated on each, since
+// a catalog shows a translator one text at a time.
 constexpr std::array<std::array<const char*, 8>, 4> kCards{{
-    {QT_TRANSLATE_NOOP("CardNames", "Ace of hearts"),
+    {//: Spoken by screen readers, never shown: the card's name as players of your language say it.
+     QT_TRANSLATE_NOOP("CardNames", "Ace of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Seven of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Eight of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Nine of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Ten of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Jack of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Queen of hearts"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "King of hearts")},
-    {QT_TRANSLATE_NOOP("CardNames", "Ace of spades"),
+    {//: Spoken by screen readers, never shown: the card's name as players of your language say it.
+     QT_TRANSLATE_NOOP("CardNames", "Ace of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Seven of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Eight of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Nine of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Ten of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Jack of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Queen of spades"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "King of spades")},
-    {QT_TRANSLATE_NOOP("CardNames", "Ace of diamonds"),
+    {//: Spoken by screen readers, never shown: the card's name as players of your language say it.
+     QT_TRANSLATE_NOOP("CardNames", "Ace of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Seven of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Eight of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Nine of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Ten of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Jack of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Queen of diamonds"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "King of diamonds")},
-    {QT_TRANSLATE_NOOP("CardNames", "Ace of clubs"),
+    {//: Spoken by screen readers, never shown: the card's name as players of your language say it.
+     QT_TRANSLATE_NOOP("CardNames", "Ace of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Seven of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Eight of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Nine of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Ten of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Jack of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "Queen of clubs"),
+     //: Spoken by screen readers, never shown: the card's name as players of your language say it.
      QT_TRANSLATE_NOOP("CardNames", "King of clubs")},
 }};
 
@@ -81,17 +114,26 @@ AllLooks makeLooks() {
     AllLooks all;
     all.language = shownLanguage();
     all.hand = placeLooks([](Card card) {
-        return card > 0 ? translated(QT_TRANSLATE_NOOP("CardNames", "%1, in your hand"))
-                              .arg(cardNameOf(card))
-                        : translated(QT_TRANSLATE_NOOP("CardNames", "Empty place in your hand"));
+        if (card == 0) {
+            //: Spoken by screen readers for one of the player's four places that holds no card.
+            return translated(QT_TRANSLATE_NOOP("CardNames", "Empty place in your hand"));
+        }
+        //: Spoken by screen readers for a card of the player's hand, which the player can click
+        //: to play. %1 is the card's name ("Ace of hearts").
+        return translated(QT_TRANSLATE_NOOP("CardNames", "%1, in your hand")).arg(cardNameOf(card));
     });
     for (int i = 1; i <= kTrickSize; ++i) {
         all.trick[static_cast<std::size_t>(i - 1)] = placeLooks([i](Card card) {
-            return card > 0
-                       ? translated(QT_TRANSLATE_NOOP("CardNames", "Trick card %1: %2"))
-                             .arg(i)
-                             .arg(cardNameOf(card))
-                       : translated(QT_TRANSLATE_NOOP("CardNames", "Trick card %1: empty")).arg(i);
+            if (card == 0) {
+                //: Spoken by screen readers for a place of the trick that no card has reached
+                //: yet. %1 is the place, 1 to 8 in the order of play.
+                return translated(QT_TRANSLATE_NOOP("CardNames", "Trick card %1: empty")).arg(i);
+            }
+            //: Spoken by screen readers for a card of the trick in play. %1 is its place, 1 to 8
+            //: in the order the cards were played; %2 is the card's name ("Ace of hearts").
+            return translated(QT_TRANSLATE_NOOP("CardNames", "Trick card %1: %2"))
+                .arg(i)
+                .arg(cardNameOf(card));
         });
     }
     return all;
@@ -113,6 +155,10 @@ QString cardName(Card card) {
     return cardNameOf(card);
 }
 
+void prepareCardNames() {
+    looks();
+}
+
 BoxLook handPlace(Card card) {
     return looks().hand.at(static_cast<std::size_t>(card));
 }
@@ -126,24 +172,31 @@ BoxLook trickPlace(int position, Card card) {
 BoxLook computerPlace(bool showsBack, int backs, const std::string& backFile) {
     if (!showsBack)
         return {looks().hand[0].file,
+                //: Spoken by screen readers for a place of the computer's hand that holds no
+                //: card.
                 translated(QT_TRANSLATE_NOOP("CardNames", "Empty place in the computer's hand"))};
-    if (backs == 1)
-        return {QString::fromStdString(backFile),
-                translated(QT_TRANSLATE_NOOP("CardNames", "Computer's hand: 1 card"))};
-    //: The hand holds at most four cards, so %1 is 2, 3 or 4.
-    return {QString::fromStdString(backFile),
-            translated(QT_TRANSLATE_NOOP("CardNames", "Computer's hand: %1 cards")).arg(backs)};
+    //: Spoken by screen readers for each back of the computer's hand. The hand holds at most
+    //: four cards, so %n is 1, 2, 3 or 4.
+    return {
+        QString::fromStdString(backFile),
+        QCoreApplication::translate("CardNames", "Computer's hand: %n card(s)", nullptr, backs)};
 }
 
 BoxLook winnerPlace(int seat) {
     static const QString player = QString::fromStdString(WinnerPicture(kPlayer));
     static const QString computer = QString::fromStdString(WinnerPicture(kComputer));
+    //: Spoken by screen readers for the box in the table's top left corner, whose arrow shows
+    //: who won the last trick.
     if (seat == kPlayer)
         return {player, translated(QT_TRANSLATE_NOOP("CardNames", "You won the last trick"))};
     if (seat == kComputer)
         return {computer,
+                //: Spoken by screen readers for the arrow box in the table's corner (see "You
+                //: won the last trick").
                 translated(QT_TRANSLATE_NOOP("CardNames", "The computer won the last trick"))};
     return {looks().hand[0].file,
+            //: Spoken by screen readers for the arrow box in the table's corner while it shows
+            //: no arrow.
             translated(QT_TRANSLATE_NOOP("CardNames", "No trick winner shown"))};
 }
 

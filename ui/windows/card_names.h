@@ -26,4 +26,8 @@ BoxLook computerPlace(bool showsBack, int backs, const std::string& backFile);
 // The trick-winner box: seat's arrow, or the blank for 0.
 BoxLook winnerPlace(int seat);
 
+// Makes every hand and trick place's file and spoken name for the language shown, which the
+// first table would otherwise make as it is built.
+void prepareCardNames();
+
 }  // namespace tarvel

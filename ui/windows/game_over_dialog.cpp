@@ -6,7 +6,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
-#include <string>
 
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
@@ -76,17 +75,16 @@ QFont inkFittedFont(const QFont& font, const QString& text, const QSize& box, in
 
 // The game's three results, each said in the player's language; the name and the scores are
 // shown as they come.
-QString shownResult(const std::string& result) {
-    static const char* const kResults[] = {
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "You win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "I win!"),
-        QT_TRANSLATE_NOOP("tarvel::GameOverDialog", "It's A Tie"),
-    };
-    for (const char* known : kResults) {
-        if (result == known)
-            return GameOverDialog::tr(known);
+QString shownResult(GameResult result) {
+    switch (result) {
+        case GameResult::PlayerWins:
+            return GameOverDialog::tr("You win!");
+        case GameResult::ComputerWins:
+            return GameOverDialog::tr("I win!");
+        case GameResult::Tie:
+            break;
     }
-    return QString::fromStdString(result);
+    return GameOverDialog::tr("It's A Tie");
 }
 
 // The Ok button, drawn with one palette object for every dialog of the same colours. The style
@@ -126,6 +124,11 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     // A tool window has no task bar entry of its own; with no frame it cannot be moved.
     : NoEscapeDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GameOver"));
+    //: The heading of the dialog that closes every game, in large red type over the row with
+    //: the player's name and score (and the dialog's window name). The game is over: a heading,
+    //: not a status. Room: 319 pixels wide in 48-point bold, about 9 characters of the English
+    //: face; letters must end above the name row, so a longer word or one with letters below
+    //: the line is set smaller.
     setWindowTitle(tr("Game Over"));
     setFixedSize(402, 250);
     setFont(interfaceFont());
@@ -148,6 +151,9 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     name->setText(QString::fromStdString(texts.name));
     addLabel(this, "P1Score", QString::fromStdString(texts.playerScore), QRect(336, 72, 41, 25),
              sansFont(13.5), row, colours.scores);
+    //: Names the computer's row, beside its score and under the player's name. Room: one line
+    //: of 257 pixels in 18 points, about 21 characters of the English face; a longer text is
+    //: set smaller.
     addLabel(this, "Label2", tr("Computer Player"), QRect(16, 112, 257, kNameRowPitch),
              sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
@@ -157,6 +163,8 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
                  serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
     result->setFont(inkFittedFont(serifFont(36, true), result->text(), {289, 49}, kResultInk));
 
+    //: The dialog's one button, which closes it; the table then keeps the last trick in view.
+    //: Room: 102 x 31 pixels, about 20 characters. & marks the access key.
     auto* ok = new OkButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(160, 208, 105, 33);

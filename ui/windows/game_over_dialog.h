@@ -17,8 +17,8 @@ struct GameOverColours {
 };
 GameOverColours gameOverColours(const QPalette& palette);
 
-// Built afresh for every game from the four finished texts; "&Ok" closes and destroys it, and
-// is the only way out that the dialog offers.
+// Built afresh for every game from the name, the scores and who won; "&Ok" closes and destroys
+// it, and is the only way out that the dialog offers.
 class GameOverDialog : public NoEscapeDialog {
     Q_OBJECT
   public:

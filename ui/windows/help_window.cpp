@@ -37,6 +37,7 @@ class HelpWindow : public QWidget {
   public:
     HelpWindow() : QWidget(nullptr, fixedFrame(Qt::Window, Qt::WindowCloseButtonHint)) {
         setObjectName(QStringLiteral("Help"));
+        //: Title of the window that shows the rules of the game.
         setWindowTitle(QCoreApplication::translate("tarvel::HelpWindow", "Help"));
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/help-32.png"), QSize(32, 32));

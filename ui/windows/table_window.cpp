@@ -2,7 +2,6 @@
 #include "windows/table_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 #include "desktop/placement.h"
 #include "desktop/program_icon.h"
 #include "desktop/show_again.h"
-#include "picture_names.h"
 #include "windows/about_box.h"
 #include "windows/card_names.h"
 #include "windows/help_window.h"
@@ -125,7 +123,15 @@ void TableWindow::buildPictureBoxes(QWidget* table) {
 }
 
 void TableWindow::buildButtons(QWidget* table) {
+    //: Button on the table, offered when the computer has just taken the player's lead and the
+    //: player could take it back: the player gives the trick up, the computer wins it with its
+    //: point cards and leads next. A player's word for giving up a trick, not a window's Close.
+    //: Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face;
+    //: a longer text is set smaller. & marks the access key.
     m_widgets.endTrick = addButton(table, "Command1", tr("&End Trick"), {8, 312, 73, 33});
+    //: Button on the table after each trick: both hands are refilled from the deck and the
+    //: winner of the trick leads. Room: 70 x 31 pixels, about 12 characters of the English
+    //: 8-point face; a longer text is set smaller. & marks the access key.
     m_widgets.drawCards = addButton(table, "Command2", tr("&Draw Cards"), {96, 312, 73, 33});
     connect(m_widgets.endTrick, &QPushButton::clicked, this, [this] { m_game.EndTrick(); });
     connect(m_widgets.drawCards, &QPushButton::clicked, this, [this] { m_game.DrawCards(); });
@@ -164,15 +170,19 @@ void TableWindow::buildMenus() {
     QAction* newGame = game->addAction(tr("&New Game"), this, &TableWindow::newGame);
     newGame->setObjectName(QStringLiteral("NewGame"));
     game->addSeparator();
+    //: Menu item: closes the table, which ends the program.
     QAction* exit = game->addAction(tr("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Exit"));
 
+    //: The menu's title; its item "H&elp" opens the rules. The two need different access keys.
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
+    //: Item of the Help menu (F1): opens the window with the rules of the game.
     QAction* topics = help->addAction(tr("H&elp"), this, [] { showHelpWindow(); });
     topics->setObjectName(QStringLiteral("Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
+    //: Item of the Help menu: opens the About box with the game's name and version.
     QAction* about = help->addAction(tr("&About"), this, &TableWindow::showAbout);
     about->setObjectName(QStringLiteral("About"));
 }
@@ -192,25 +202,14 @@ void TableWindow::newGame() {
 }
 
 QString TableWindow::headingText() {
+    //: Heading over the computer's cards on the table, naming the other side. Room: one line of
+    //: 161 x 25 pixels in 13.5-point bold, about 17 characters of the English face; a longer
+    //: text is set smaller.
     return tr("Computer Player");
 }
 
-bool TableWindow::prepare(PictureLoader& loader, int turn) {
-    static const std::vector<std::string> pictures = TablePictures();
-    if (turn == 0) {
-        // A face at a new size or weight is matched by fontconfig against every installed font
-        // when it is first measured, and each letter's outline is read when first laid out; Qt
-        // keeps both for every later font like it.
-        QFontMetricsF(sansFont(kNamePoints, true)).boundingRect(headingText());
-        // The boxes' files and spoken names, made once for the language shown.
-        handPlace(0);
-        return true;
-    }
-    // One picture a turn: a theme's files may each take a while to check and decode.
-    const auto next = static_cast<std::size_t>(turn - 1);
-    if (next < pictures.size())
-        loader.picture(QString::fromStdString(pictures[next]));
-    return next + 1 < pictures.size();
+void TableWindow::prepareFonts() {
+    prepareFont(sansFont(kNamePoints, true), headingText());
 }
 
 void TableWindow::showAbout() {

@@ -20,11 +20,9 @@ class TableWindow : public QMainWindow {
     explicit TableWindow(Chance& chance, PictureLoader loader = PictureLoader());
     ~TableWindow() override;
 
-    // Makes ready, ahead of any table, what a new table may show: the face of the player's
-    // name and of the heading, the boxes' spoken names, and every picture, so that a table
-    // built later with the same loader shows its deal at once. One piece a turn, from turn 0
-    // up, each short; true while pieces remain.
-    static bool prepare(PictureLoader& loader, int turn);
+    // Has the fonts make ready, ahead of any table, the face of the player's name and of the
+    // heading.
+    static void prepareFonts();
 
     Game& game() { return m_game; }
     // What the game calls to show itself here.

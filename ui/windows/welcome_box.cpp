@@ -28,8 +28,14 @@ WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::
     setFixedSize(380, 94);
     setFont(interfaceFont());
 
+    //: First line of the dialog that asks for the player's name before the game. Room: one line
+    //: of 177 x 17 pixels, about 34 characters of the English 8-point face; a longer text (or
+    //: the question below) sets both lines smaller.
     QLabel* welcome =
         addLabel(this, "Label1", tr("Welcome to the Tarvel card game."), QRect(16, 16, 177, 17));
+    //: Shown left of the box where the player types a name, and spoken by screen readers as that
+    //: box's name. Room: one line of 97 x 17 pixels, about 18 characters of the English 8-point
+    //: face, which it fills; a longer text sets both lines of the dialog smaller.
     QLabel* prompt = addLabel(this, "Label2", tr("What is your name?"), QRect(16, 48, 97, 17));
     // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
     QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
@@ -49,11 +55,13 @@ WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::
     m_text->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
     m_text->setAccessibleName(tr("What is your name?"));
 
+    //: Button: starts the game with the name typed. Room: 102 x 31 pixels, about 20 characters.
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(272, 8, 105, 33);
     ok->setDefault(true);
     setButtonFont(ok);
+    //: Button: ends the program without playing. Room: 102 x 31 pixels, about 20 characters.
     auto* quit = new QPushButton(tr("Quit"), this);
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setGeometry(272, 56, 105, 33);
@@ -93,6 +101,7 @@ void WelcomeBox::runWork() {
 
 void WelcomeBox::tryAccept() {
     if (m_text->text().isEmpty()) {
+        //: Message shown when OK is pressed with no name typed.
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvel"),
                         tr("Please enter a name."), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
