@@ -33,7 +33,7 @@ const Language languages[] = {
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
     {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
-    {"fi", 1035, "”Luovuta tikki”"},
+    {"fi", 1035, "”Luovuta tikki”"},  {"sk", 1051, "„Vzdať štych“"},
 };
 
 QString resourceOf(const QString& language) {
