@@ -34,6 +34,7 @@ const Language languages[] = {
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
     {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
     {"fi", 1035, "”Luovuta tikki”"},  {"sk", 1051, "„Vzdať štych“"},
+    {"ca", 1027, "«Dona la basa»"},
 };
 
 QString resourceOf(const QString& language) {

@@ -143,11 +143,11 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("cs"),    QStringLiteral("da"),   QStringLiteral("de"), QStringLiteral("es"),
-        QStringLiteral("fi"),    QStringLiteral("fr"),   QStringLiteral("hu"), QStringLiteral("it"),
-        QStringLiteral("ja"),    QStringLiteral("nb"),   QStringLiteral("nl"), QStringLiteral("pl"),
-        QStringLiteral("pt_BR"), QStringLiteral("ru"),   QStringLiteral("sk"), QStringLiteral("sv"),
-        QStringLiteral("uk"),    QStringLiteral("zh_CN")};
+        QStringLiteral("ca"), QStringLiteral("cs"),    QStringLiteral("da"),   QStringLiteral("de"),
+        QStringLiteral("es"), QStringLiteral("fi"),    QStringLiteral("fr"),   QStringLiteral("hu"),
+        QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("nb"),   QStringLiteral("nl"),
+        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"),   QStringLiteral("sk"),
+        QStringLiteral("sv"), QStringLiteral("uk"),    QStringLiteral("zh_CN")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -182,6 +182,8 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Peli" << true;
     QTest::newRow("sk_SK") << QStringList{"LANG=sk_SK.UTF-8"} << "sk"
                            << "&Hra" << true;
+    QTest::newRow("ca_ES") << QStringList{"LANG=ca_ES.UTF-8"} << "ca"
+                           << "&Joc" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                           << "&Spel" << false;
     // Norwegian Bokmål, however the desktop names it. Debian has Qt's texts in Nynorsk only,
