@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
-        <translation>Tarvel es pot copiar i regalar lliurement. Passeu-lo a altres sense canvis.</translation>
+        <translation>Tarvel es pot copiar i regalar lliurement. Si el passeu a altres, feu-ho sense canvis.</translation>
     </message>
 </context>
 <context>

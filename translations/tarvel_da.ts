@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>No trick winner shown</source>
-        <translation>Ingen vinder af stikket vist</translation>
+        <translation>Ingen stikvinder vises</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>No trick winner shown</source>
-        <translation>Ingen vinner av stikket vist</translation>
+        <translation>Ingen stikkvinner vises</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
-        <translation>Tarvel kan fritt kopieres og gis bort. Gi det gjerne videre uendret.</translation>
+        <translation>Tarvel kan fritt kopieres og gis bort. Gi det videre uten endringer.</translation>
     </message>
 </context>
 <context>
