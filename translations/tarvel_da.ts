@@ -201,7 +201,7 @@
     <message>
         <source>No trick winner shown</source>
         <extracomment>Spoken by screen readers for the arrow box in the table&apos;s corner while it shows no arrow.</extracomment>
-        <translation>Ingen vinder af stikket vist</translation>
+        <translation>Ingen stikvinder vises</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s hand: %n card(s)</source>

@@ -201,7 +201,7 @@
     <message>
         <source>No trick winner shown</source>
         <extracomment>Spoken by screen readers for the arrow box in the table&apos;s corner while it shows no arrow.</extracomment>
-        <translation>Ingen vinner av stikket vist</translation>
+        <translation>Ingen stikkvinner vises</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s hand: %n card(s)</source>
@@ -232,7 +232,7 @@
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
         <extracomment>The About box&apos;s last lines, on passing the game on. Room: two lines of 249 pixels in the 8-point face, about 49 characters each of the English; a longer text is set smaller.</extracomment>
-        <translation>Tarvel kan fritt kopieres og gis bort. Gi det gjerne videre uendret.</translation>
+        <translation>Tarvel kan fritt kopieres og gis bort. Gi det videre uten endringer.</translation>
     </message>
 </context>
 <context>

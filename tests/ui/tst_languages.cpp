@@ -150,14 +150,14 @@ void LanguagesTest::cleanup() {
 
 void LanguagesTest::everyLanguageBuiltIn() {
     const QStringList expected{
-        QStringLiteral("bg"),    QStringLiteral("cs"), QStringLiteral("da"),
-        QStringLiteral("de"),    QStringLiteral("el"), QStringLiteral("es"),
-        QStringLiteral("fi"),    QStringLiteral("fr"), QStringLiteral("hu"),
-        QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("ko"),
-        QStringLiteral("nb"),    QStringLiteral("nl"), QStringLiteral("pl"),
-        QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("tr"),    QStringLiteral("uk"), QStringLiteral("zh_CN"),
-        QStringLiteral("zh_TW")};
+        QStringLiteral("bg"), QStringLiteral("ca"),    QStringLiteral("cs"),
+        QStringLiteral("da"), QStringLiteral("de"),    QStringLiteral("el"),
+        QStringLiteral("es"), QStringLiteral("fi"),    QStringLiteral("fr"),
+        QStringLiteral("hu"), QStringLiteral("it"),    QStringLiteral("ja"),
+        QStringLiteral("ko"), QStringLiteral("nb"),    QStringLiteral("nl"),
+        QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
+        QStringLiteral("sk"), QStringLiteral("sv"),    QStringLiteral("tr"),
+        QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
     QCOMPARE(catalogLanguages(), expected);
     // Each one is taken for its own locale, and changes what the windows say.
     for (const QString& language : expected) {
@@ -200,6 +200,10 @@ void LanguagesTest::chosenFromTheEnvironment_data() {
                            << "&Spil" << true;
     QTest::newRow("fi_FI") << QStringList{"LANG=fi_FI.UTF-8"} << "fi"
                            << "&Peli" << true;
+    QTest::newRow("sk_SK") << QStringList{"LANG=sk_SK.UTF-8"} << "sk"
+                           << "&Hra" << true;
+    QTest::newRow("ca_ES") << QStringList{"LANG=ca_ES.UTF-8"} << "ca"
+                           << "&Joc" << true;
     QTest::newRow("sv_SE, no Qt catalog") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                           << "&Spel" << false;
     // Norwegian Bokmål, however the desktop names it. Debian has Qt's texts in Nynorsk only,
