@@ -36,8 +36,7 @@ const Language languages[] = {
     {"tr", 1055, "“Pas” düğmesine"},  {"el", 1032, "«Πάσο»· την μπάζα"},
     {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
     {"fi", 1035, "”Luovuta tikki”"},  {"bg", 1026, "бутона „Пас“"},
-    {"fi", 1035, "”Luovuta tikki”"},  {"sk", 1051, "„Vzdať štych“"},
-    {"ca", 1027, "«Dona la basa»"},
+    {"sk", 1051, "„Vzdať štych“"},    {"ca", 1027, "«Dona la basa»"},
 };
 
 QString resourceOf(const QString& language) {
