@@ -29,6 +29,7 @@
 #include "windows/table_window.h"
 #include "windows/welcome_box.h"
 
+using tarvel::test::inShard;
 using tarvel::test::ModalTimeout;
 
 namespace {
@@ -501,19 +502,22 @@ void FontsTest::everyLetterWhole_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("language");
+    int row = 0;
     for (const qreal ratio : kRatios) {
         for (const char* name : kNames) {
             const QString text = QString::fromUtf8(name);
-            QTest::newRow(qPrintable(QStringLiteral("%1x %2").arg(ratio).arg(text)))
-                << text << ratio << QString();
+            if (inShard(row++))
+                QTest::newRow(qPrintable(QStringLiteral("%1x %2").arg(ratio).arg(text)))
+                    << text << ratio << QString();
         }
         // Every other language with a plain name and one whose marks reach above and below.
         for (const QString& language : languages().sliced(1)) {
             for (const char* name : {kNames[0], kNames[2]}) {
                 const QString text = QString::fromUtf8(name);
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1 %2x %3").arg(language).arg(ratio).arg(text)))
-                    << text << ratio << language;
+                if (inShard(row++))
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 %2x %3").arg(language).arg(ratio).arg(text)))
+                        << text << ratio << language;
             }
         }
     }

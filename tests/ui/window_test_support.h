@@ -31,6 +31,17 @@ inline QString layoutFace(const QString& family) {
     return QFontInfo(QFont(family)).family();
 }
 
+// Whether the row'th row of a long table of cases is this run's: TARVEL_TEST_SHARD="k/n" takes
+// every n-th row from the k-th (counting from 0), so that CTest runs the parts side by side;
+// unset, every row.
+inline bool inShard(int row) {
+    const QStringList shard = qEnvironmentVariable("TARVEL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() != 2)
+        return true;
+    const int count = shard[1].toInt();
+    return count <= 1 || row % count == shard[0].toInt();
+}
+
 // A test that drives a modal exec() from a timer must not hang when a check in that timer
 // fails: after the timeout this closes every modal window left open, and fired() says so.
 class ModalTimeout {

@@ -190,29 +190,25 @@ bool sameDirectory(const QString& a, const QString& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// The installed picture set where the build put it, and before it, where it lies from the
-// program's own folder when that is elsewhere: a staged (DESTDIR) or moved install finds the set
-// installed beside it.
-QStringList installedDirectories() {
+}  // namespace
+
+// Where the set lies from the program's own folder comes first: a staged (DESTDIR) or moved
+// install finds the set installed with it, not an older one where the build put it.
+QString PictureLoader::installedDirectory() {
     const QString configured = QStringLiteral(TARVEL_PICTURE_DIR);
     if (!QCoreApplication::instance())
-        return {configured};
+        return configured;
     const QString besideProgram =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                         QStringLiteral(TARVEL_PICTURE_DIR_FROM_PROGRAM));
-    if (!QFileInfo(besideProgram).isDir() || sameDirectory(besideProgram, configured))
-        return {configured};
-    return {besideProgram, configured};
+    return QFileInfo(besideProgram).isDir() ? besideProgram : configured;
 }
-
-}  // namespace
 
 QStringList PictureLoader::defaultDirectories() {
     QStringList directories{workingDirectory()};
-    for (const QString& installed : installedDirectories()) {
-        if (!sameDirectory(installed, workingDirectory()))
-            directories << installed;
-    }
+    const QString installed = installedDirectory();
+    if (!installed.isEmpty() && !sameDirectory(installed, workingDirectory()))
+        directories << installed;
     return directories;
 }
 

@@ -30,6 +30,9 @@ class PictureLoader {
     // The working directory, named "." so that its files are opened by relative name: the
     // directory's own path need not be valid text.
     static QString workingDirectory() { return QStringLiteral("."); }
+    // The installed picture set: where it lies from the program's folder when it is there, as
+    // after a staged or moved install, else where the build put it.
+    static QString installedDirectory();
     // The working directory, then the installed picture set.
     static QStringList defaultDirectories();
 
