@@ -15,10 +15,11 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextLayout>
+#include <QTranslator>
 #include <algorithm>
 #include <clocale>
 #include <memory>
+#include <utility>
 
 #include "desktop/font_config_ahead.h"
 #include "desktop/translations.h"
@@ -100,92 +101,6 @@ bool ownFaceDraws(const QFont& font, const QString& text) {
 
 QString describe(const QWidget* widget) {
     return widget->window()->objectName() + QLatin1Char('.') + widget->objectName();
-}
-
-// The control's font is its layout's; text drawn in it fits the control's rectangle.
-void checkControl(QWidget* widget) {
-    const QString where = describe(widget);
-    const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
-    const QFont font = widget->font();
-    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
-             qPrintable(where + QLatin1String(": ") + font.family()));
-    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
-    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
-    const QString drawn = QFontInfo(font).family();
-    QString caption;
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        caption = label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        caption = button->text();
-    // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
-    // may, and so may a translated game-over heading whose natural word needs it ("Spielende",
-    // "Конец игры"); the English one keeps the size its layout was made for.
-    const bool translatedHeading =
-        where == QLatin1String("GameOver.Label1") && !tarvel::shownLanguage().isEmpty();
-    if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption) &&
-        !translatedHeading) {
-        QVERIFY2(font.pointSizeF() == expected.points,
-                 qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
-    } else {
-        // A wider stand-in may take a smaller size, never a larger one.
-        QVERIFY2(
-            font.pointSizeF() <= expected.points && font.pointSizeF() >= 0.6 * expected.points,
-            qPrintable(where + QStringLiteral(": %1 pt in %2").arg(font.pointSizeF()).arg(drawn)));
-    }
-    const QFontMetrics metrics = widget->fontMetrics();
-    QCOMPARE(metrics.height(), QFontMetrics(font).height());
-
-    const QString overflow = QStringLiteral("%1: needs %2 x %3 in %4 x %5");
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-        const QRect inside =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
-        QVERIFY2(needed.width() <= inside.width() && metrics.ascent() <= inside.height(),
-                 qPrintable(overflow.arg(where)
-                                .arg(needed.width())
-                                .arg(metrics.ascent())
-                                .arg(inside.width())
-                                .arg(inside.height())));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QVERIFY2(label->alignment() & Qt::AlignTop, qPrintable(where));
-        const QRect box = label->contentsRect();
-        int width = 0;
-        int baseline = metrics.ascent();  // the last line's, from the label's top
-        if (label->wordWrap()) {
-            const QRect text =
-                metrics.boundingRect(box, Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-            width = text.width();
-            baseline = text.height() - metrics.descent();
-        } else {
-            // A name too long for its label is cut; what is drawn must still fit.
-            const QString shown =
-                widget->objectName().endsWith(QLatin1String("Name"))
-                    ? metrics.elidedText(label->text(), Qt::ElideRight, box.width())
-                    : label->text();
-            width = qFloor(QFontMetricsF(label->font()).horizontalAdvance(shown));
-        }
-        QVERIFY2(
-            width <= box.width() && baseline <= box.height(),
-            qPrintable(
-                overflow.arg(where).arg(width).arg(baseline).arg(box.width()).arg(box.height())));
-    }
-}
-
-void checkWindow(QWidget* window) {
-    int checked = 0;
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
-            qobject_cast<QLineEdit*>(child)) {
-            checkControl(child);
-            if (QTest::currentTestFailed())
-                return;
-            ++checked;
-        }
-    }
-    QVERIFY2(checked >= 4, qPrintable(window->objectName()));
 }
 
 // The game's three results, each shown in a game-over dialog of its own.
@@ -270,8 +185,45 @@ struct Ink {
     bool whole() const { return ink.isEmpty() || inside.contains(ink); }
 };
 
-// Room around a window for ink that falls outside it, and for labels that reach past its edge.
-constexpr int kCanvasMargin = 150;
+// Room around a window for ink that falls outside it, and for labels that reach past its edge;
+// a multiple of 4 pixels, so that the window's corner lies on a whole device pixel at every
+// density, as a window on screen does.
+constexpr int kCanvasMargin = 160;
+
+// The device pixels whose centres lie in rect, a rectangle of the canvas.
+QRect pixelsInside(const QRect& rect, qreal ratio) {
+    const QRectF device(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+    return QRect(QPoint(qCeil(device.left() - 0.5), qCeil(device.top() - 0.5)),
+                 QPoint(qCeil(device.right() - 0.5) - 1, qCeil(device.bottom() - 0.5) - 1));
+}
+
+// The bounds of every pixel an image's drawing touched, however faintly.
+QRect inkedPixels(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// A transparent canvas for a window and the margin around it.
+QImage canvasFor(const QWidget* widget, qreal ratio) {
+    const QSize canvas = widget->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin);
+    QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Where a widget's top-left corner lies on its window's canvas.
+QPoint canvasPlace(const QWidget* widget) {
+    return widget->mapTo(widget->window(), QPoint(0, 0)) + QPoint(kCanvasMargin, kCanvasMargin);
+}
 
 // Draws the label's text as the label does, but unclipped, with the label's top-left corner at
 // `at` in a transparent image of canvas pixels at ratio device pixels to the pixel.
@@ -299,32 +251,157 @@ QImage drawUnclipped(const QLabel* label, qreal ratio, QPoint at, QSize canvas) 
 // The label's text drawn at its place in its window, so that it meets the device pixel grid as
 // on screen, and what it inked.
 Ink inkOf(const QLabel* label, qreal ratio) {
-    const QPoint at =
-        label->mapTo(label->window(), QPoint(0, 0)) + QPoint(kCanvasMargin, kCanvasMargin);
+    const QPoint at = canvasPlace(label);
     const QImage image = drawUnclipped(
         label, ratio, at, label->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin));
-    Ink result;
-    const QRectF rect(QPointF(at) * ratio, QSizeF(label->size()) * ratio);
-    result.inside = QRect(QPoint(qCeil(rect.left() - 0.5), qCeil(rect.top() - 0.5)),
-                          QPoint(qCeil(rect.right() - 0.5) - 1, qCeil(rect.bottom() - 0.5) - 1));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
-                result.ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return result;
+    return {pixelsInside(QRect(at, label->size()), ratio), inkedPixels(image)};
 }
 
-QString describeCut(const QLabel* label, const Ink& ink) {
+// A button's caption drawn as the style draws it, unclipped, and the room inside its frame.
+Ink inkOfCaption(const QPushButton* button, qreal ratio) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect inside =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QImage image = canvasFor(button, ratio);
+    {
+        QPainter painter(&image);
+        painter.translate(canvasPlace(button));
+        painter.setFont(button->font());
+        button->style()->drawItemText(&painter, inside,
+                                      Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
+                                      button->palette(), true, button->text());
+    }
+    return {pixelsInside(inside.translated(canvasPlace(button)), ratio), inkedPixels(image)};
+}
+
+// The device pixels of the window itself on its canvas.
+QRect windowPixels(const QWidget* widget, qreal ratio) {
+    return pixelsInside(QRect(QPoint(kCanvasMargin, kCanvasMargin), widget->window()->size()),
+                        ratio);
+}
+
+QString describeCut(const QWidget* widget, const QString& text, const Ink& ink) {
     return QStringLiteral("%1 \"%2\" cut %3 above, %4 below, %5 left, %6 right")
-        .arg(describe(label), label->text())
+        .arg(describe(widget), text)
         .arg(ink.above())
         .arg(ink.below())
         .arg(ink.left())
         .arg(ink.right());
 }
+
+// The control's font is its layout's, and its text is whole in the control's rectangle.
+void checkControl(QWidget* widget) {
+    const QString where = describe(widget);
+    const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
+    const QFont font = widget->font();
+    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
+             qPrintable(where + QLatin1String(": ") + font.family()));
+    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
+    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
+    const QString drawn = QFontInfo(font).family();
+    QString caption;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        caption = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        caption = button->text();
+    // English, drawn in Liberation's own face, keeps the stored size. A translation, a text
+    // drawn partly in a fallback face (CJK) or a wider stand-in may take a smaller size, so that
+    // every letter stays whole, never a larger one.
+    if (tarvel::shownLanguage().isEmpty() && drawn.startsWith(QLatin1String("Liberation")) &&
+        ownFaceDraws(font, caption)) {
+        QVERIFY2(font.pointSizeF() == expected.points,
+                 qPrintable(where + QStringLiteral(": %1 pt").arg(font.pointSizeF())));
+    } else {
+        QVERIFY2(
+            font.pointSizeF() <= expected.points && font.pointSizeF() >= 0.6 * expected.points,
+            qPrintable(where + QStringLiteral(": %1 pt in %2").arg(font.pointSizeF()).arg(drawn)));
+    }
+    const QFontMetrics metrics = widget->fontMetrics();
+    QCOMPARE(metrics.height(), QFontMetrics(font).height());
+
+    // Whole, judged by the pixels the text inks: every one inside the label, or inside the
+    // button's frame.
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const Ink ink = inkOfCaption(button, 1);
+        QVERIFY2(ink.whole(), qPrintable(describeCut(button, caption, ink)));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QVERIFY2(label->alignment() & Qt::AlignTop, qPrintable(where));
+        const Ink ink = inkOf(label, 1);
+        QVERIFY2(ink.whole(), qPrintable(describeCut(label, caption, ink)));
+    }
+}
+
+void checkWindow(QWidget* window) {
+    int checked = 0;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
+            qobject_cast<QLineEdit*>(child)) {
+            checkControl(child);
+            if (QTest::currentTestFailed())
+                return;
+            ++checked;
+        }
+    }
+    QVERIFY2(checked >= 4, qPrintable(window->objectName()));
+}
+
+// What is wrong with the letters of a window's labels at ratio: ink outside the label or its
+// window, on a button or the text box, on another label's letters, or in the box of a label
+// lower in the window (the game-over heading's box reaches into the name row, its letters
+// must not). Counts the labels it looked at.
+QStringList inkFaults(QWidget* root, qreal ratio, int& labels) {
+    QStringList faults;
+    std::vector<std::pair<const QLabel*, Ink>> drawn;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        const Ink ink = inkOf(label, ratio);
+        if (!ink.whole())
+            faults << describeCut(label, label->text(), ink);
+        // A label reaching past its window's edge is cut there too.
+        if (!ink.ink.isEmpty() && !windowPixels(label, ratio).contains(ink.ink))
+            faults << describe(label) + QLatin1String(" inks past its window's edge");
+        drawn.emplace_back(label, ink);
+        ++labels;
+    }
+    // Whole letters must not be bought by drawing over a neighbour: another label's text or
+    // row, a button or the text box.
+    for (const auto& [label, ink] : drawn) {
+        for (const auto& [other, otherInk] : drawn) {
+            if (other == label)
+                continue;
+            if (ink.ink.intersects(otherInk.ink))
+                faults << describe(label) + QLatin1String(" inks ") + describe(other);
+            else if (other->y() > label->y() && ink.ink.intersects(otherInk.inside))
+                faults << describe(label) + QLatin1String(" inks the row of ") + describe(other);
+        }
+        for (const QWidget* other : root->findChildren<QWidget*>()) {
+            if (!qobject_cast<const QAbstractButton*>(other) &&
+                !qobject_cast<const QLineEdit*>(other))
+                continue;
+            const QRectF area(QPointF(canvasPlace(other)) * ratio, QSizeF(other->size()) * ratio);
+            if (area.intersects(QRectF(ink.ink)))
+                faults << describe(label) + QLatin1String(" inks ") + describe(other);
+        }
+    }
+    return faults;
+}
+
+// Gives one source text a word of its own, as a catalog would.
+class OneWord : public QTranslator {
+  public:
+    OneWord(QString source, QString word) : m_source(std::move(source)), m_word(std::move(word)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return m_source == QLatin1String(source) ? m_word : QString();
+    }
+
+  private:
+    QString m_source;
+    QString m_word;
+};
 
 }  // namespace
 
@@ -336,8 +413,8 @@ class FontsTest : public QObject {
     void standInsInUse();
     void desktopFontChangesNothing_data();
     void desktopFontChangesNothing();
-    void resultsFit_data();
-    void resultsFit();
+    void naturalWordsWhole_data();
+    void naturalWordsWhole();
     void messageBoxKeepsTheInterfaceFont();
     void fittedToAnyText_data();
     void fittedToAnyText();
@@ -408,33 +485,15 @@ void FontsTest::desktopFontChangesNothing() {
     }
 }
 
-void FontsTest::resultsFit_data() {
-    QTest::addColumn<tarvel::GameResult>("result");
-    QTest::addColumn<QString>("language");
-    for (const QString& language : languages()) {
-        for (const auto& result : kResults)
-            QTest::newRow(qPrintable(languageName(language) + QLatin1Char(' ') + result.name))
-                << result.result << language;
-    }
-}
-
-void FontsTest::resultsFit() {
-    QFETCH(tarvel::GameResult, result);
-    QFETCH(QString, language);
-    useLanguage(language);
-    setDesktopFont(bigDesktopFont(20), true);
-    QWidget parent;
-    tarvel::GameOverDialog dialog({"Ann", "0", "16", result}, &parent);
-    checkWindow(&dialog);
-}
-
 // A text is fitted in the face it is drawn in, with the fallback faces of the letters that face
 // lacks (a translation into Japanese or Chinese, a name): the size found is the largest quarter
 // point, up to the font's own, at which the text fits.
 void FontsTest::fittedToAnyText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("box");
-    const QSize prompt(97, 17);  // the welcome dialog's "What is your name?"
+    // The welcome dialog's "What is your name?", whose box reaches 3 pixels into the gap before
+    // the text box for the question mark's antialiased edge.
+    const QSize prompt(100, 17);
     QTest::newRow("stored text") << "What is your name?" << prompt;
     QTest::newRow("longer translation") << "Wie hei\u00DFen Sie, bitte?" << prompt;
     QTest::newRow("Japanese") << "\u304A\u540D\u524D\u3092\u5165\u529B\u3057\u3066\u304F\u3060"
@@ -454,14 +513,26 @@ void FontsTest::fittedToAnyText() {
     QVERIFY(fitted.pointSizeF() <= font.pointSizeF());
     QVERIFY2(tarvel::textFits(fitted, text, box, flags),
              qPrintable(QString::number(fitted.pointSizeF())));
-    // Checked against the glyphs as drawn: no line of the laid-out text is wider than the box.
-    QTextLayout layout(text, fitted);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(flags ? box.width() : 1e6);
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i)
-        QVERIFY2(layout.lineAt(i).naturalTextWidth() < box.width() + 1, qPrintable(text));
+    // Checked against the pixels as drawn at each density: none outside the box.
+    for (const qreal ratio : kRatios) {
+        QImage image(qCeil((box.width() + 2 * kCanvasMargin) * ratio),
+                     qCeil((box.height() + 2 * kCanvasMargin) * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        const QRect rect(QPoint(kCanvasMargin, kCanvasMargin), box);
+        {
+            QPainter painter(&image);
+            painter.setFont(fitted);
+            painter.drawText(rect, flags | Qt::TextDontClip, text);
+        }
+        const Ink ink{pixelsInside(rect, ratio), inkedPixels(image)};
+        QVERIFY2(ink.whole(), qPrintable(QStringLiteral("%1x: %2 cut %3 below, %4 right")
+                                             .arg(ratio)
+                                             .arg(text)
+                                             .arg(ink.below())
+                                             .arg(ink.right())));
+    }
     if (fitted.pointSizeF() < font.pointSizeF()) {
         QFont larger = fitted;
         larger.setPointSizeF(fitted.pointSizeF() + 0.25);
@@ -533,36 +604,58 @@ void FontsTest::everyLetterWhole() {
     Windows windows(name);
     QStringList faults;
     int labels = 0;
-    for (QWidget* root : windows.all()) {
-        std::vector<std::pair<const QLabel*, Ink>> drawn;
-        for (const QLabel* label : root->findChildren<QLabel*>()) {
-            const Ink ink = inkOf(label, ratio);
-            if (!ink.whole())
-                faults << describeCut(label, ink);
-            drawn.emplace_back(label, ink);
-            ++labels;
-        }
-        // Whole letters must not be bought by drawing over a neighbour: another label's text,
-        // a button or the text box.
-        for (const auto& [label, ink] : drawn) {
-            for (const auto& [other, otherInk] : drawn) {
-                if (other != label && ink.ink.intersects(otherInk.ink))
-                    faults << describe(label) + QLatin1String(" inks ") + describe(other);
-            }
-            for (const QWidget* other : root->findChildren<QWidget*>()) {
-                if (!qobject_cast<const QAbstractButton*>(other) &&
-                    !qobject_cast<const QLineEdit*>(other))
-                    continue;
-                const QRectF area(QPointF(other->mapTo(other->window(), QPoint(0, 0)) +
-                                          QPoint(kCanvasMargin, kCanvasMargin)) *
-                                      ratio,
-                                  QSizeF(other->size()) * ratio);
-                if (area.intersects(QRectF(ink.ink)))
-                    faults << describe(label) + QLatin1String(" inks ") + describe(other);
-            }
-        }
-    }
+    for (QWidget* root : windows.all())
+        faults << inkFaults(root, ratio, labels);
     QCOMPARE(labels, kLabels);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
+}
+
+// The words a native player would choose for the game-over heading, whose letters reach below
+// the line, and words longer than the heading's box: each is set no larger than fits, with every
+// letter whole and above the name row.
+void FontsTest::naturalWordsWhole_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<qreal>("ratio");
+    const struct {
+        const char* source;
+        const char* word;
+    } words[] = {
+        {"Game Over", "Spielende"},
+        {"Game Over", "Konec hry"},
+        {"Game Over", "Koniec gry"},
+        {"Game Over", "V\u00E9ge"},
+        {"Game Over", "\u041A\u043E\u043D\u0435\u0446 \u0438\u0433\u0440\u044B"},
+        {"Game Over", "\u041A\u0456\u043D\u0435\u0446\u044C"},
+        {"Game Over", "Spielendeabrechnungsformular"},
+        {"It's A Tie", "Unentschieden, gleichgezogen"},
+    };
+    for (const qreal ratio : kRatios) {
+        for (const auto& [source, word] : words)
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1x %2").arg(ratio).arg(QString::fromUtf8(word))))
+                << source << QString::fromUtf8(word) << ratio;
+    }
+}
+
+void FontsTest::naturalWordsWhole() {
+    QFETCH(QString, source);
+    QFETCH(QString, word);
+    QFETCH(qreal, ratio);
+    OneWord translator(source, word);
+    QCoreApplication::installTranslator(&translator);
+    Windows windows(QString::fromUtf8(kNames[2]));
+    QCoreApplication::removeTranslator(&translator);
+    QStringList faults;
+    int labels = 0;
+    for (const auto& dialog : windows.gameOvers) {
+        const QLabel* label = dialog->findChild<QLabel*>(source == QLatin1String("Game Over")
+                                                             ? QStringLiteral("Label1")
+                                                             : QStringLiteral("Label3"));
+        if (label->text() == word)
+            faults << inkFaults(dialog.get(), ratio, labels);
+    }
+    QVERIFY(labels >= 6);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
 }
 

@@ -5,11 +5,15 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <iterator>
+
+#include "desktop/text_ink.h"
 
 namespace tarvel {
 
@@ -20,6 +24,10 @@ const QString kSerif = QStringLiteral("Times New Roman");
 constexpr qreal kInterfacePoints = 8;
 constexpr qreal kStep = 0.25;
 constexpr qreal kSmallest = 4;
+// The screen densities Tarvel is drawn at, 100 % to 200 %, and how far past its box a text's ink
+// is looked for: one pixel past the box is enough to tell that it does not fit.
+constexpr qreal kDensities[] = {1, 1.25, 1.5, 2};
+constexpr int kReach = 2;
 
 // The installed face a family is drawn in: the family itself, or else its first installed
 // substitute, spelt as the font database spells it. Asked for a family it lacks, Qt sorts every
@@ -89,14 +97,11 @@ QFont interfaceFont() {
 }
 
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags) {
-    const QFontMetricsF metrics(font);
-    // Taller than any box, so the text's own height comes back rather than the box's.
-    const QRectF room(0, 0, box.width(), 1e6);
-    const QRectF needed = metrics.boundingRect(room, flags, text);
-    // The stored widths were measured for the classic faces, which Liberation matches to a
-    // fraction of a pixel ("What is your name?" needs 97.7 of its 97): less than one pixel over
-    // loses only the last glyph's antialiased fringe, not a letter.
-    return needed.width() < box.width() + 1 && needed.height() - metrics.descent() <= box.height();
+    // Drawn at each density apart: hinting fits the letters to each grid on its own, so that a
+    // descender that ends inside the box at 100 % may pass it by a pixel at 125 %.
+    return std::all_of(std::begin(kDensities), std::end(kDensities), [&](qreal ratio) {
+        return textInk(font, text, box, flags, ratio, kReach).whole();
+    });
 }
 
 QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags) {
@@ -113,6 +118,8 @@ void prepareFont(const QFont& font, const QString& text) {
 }
 
 void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        flags |= static_cast<int>(label->alignment() & Qt::AlignHorizontal_Mask);
     widget->setFont(fittedFont(font, text, widget->size(), flags));
 }
 
@@ -124,9 +131,8 @@ void setButtonFont(QPushButton* button, const QFont& font) {
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QRect inside =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    // Whole pixels: the pixel of slack that a label's stored width allows is the frame's here.
     button->setFont(
-        fittedFont(font, button->text(), inside.size() - QSize(1, 0), Qt::TextShowMnemonic));
+        fittedFont(font, button->text(), inside.size(), Qt::TextShowMnemonic | Qt::AlignHCenter));
 }
 
 }  // namespace tarvel

@@ -24,21 +24,25 @@ QFont serifFont(qreal points, bool bold = false);
 // controls, the About box's notice, the message box.
 QFont interfaceFont();
 
-// Whether text set in font fits a box: no line a whole pixel wider than the box, and every
-// baseline inside it when the text hangs from the box's top. Only a descender's tail may be cut,
-// as the stored layout's one-line rows under large type do. flags: Qt::TextWordWrap,
-// Qt::TextShowMnemonic.
+// The one rule by which every fixed box of the table and its dialogs sizes its text: a text
+// fits a box when every letter is whole, that is when the text, drawn as the box draws it
+// (hanging from its top, aligned and wrapped as flags say, in whichever face draws each letter),
+// inks no pixel outside the box at any of the screen densities Tarvel is drawn at, 100 %, 125 %,
+// 150 % and 200 %. The advances do not count, only the ink.
+// flags: the horizontal alignment, Qt::TextWordWrap, Qt::TextShowMnemonic.
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags = 0);
 
 // font at the largest size, not above its own and in quarter points, at which text fits the box.
-// Drawn for Liberation's metrics, the stored sizes fit; a wider stand-in gets a smaller size.
+// Drawn for Liberation's metrics, the English texts fit at their stored sizes; a translation or
+// a wider stand-in that does not gets a smaller size.
 QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags = 0);
 
 // Has Qt find font's face and read the outlines of text's letters now, ahead of the window
 // that shows them.
 void prepareFont(const QFont& font, const QString& text);
 
-// Gives a widget font, made smaller where its text would not fit the widget's own size.
+// Gives a widget font, made smaller where its text would not fit the widget's own size (a
+// label's alignment counts).
 void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags = 0);
 // Gives a button font, made smaller where its caption would not fit inside its frame.
 void setButtonFont(QPushButton* button, const QFont& font = interfaceFont());

@@ -26,8 +26,13 @@ QLabel* addWhiteLabel(QWidget* parent, const char* name, const QString& text, co
 
 // The three bold lines keep their width and take the height of their text.
 void setBoldLine(QLabel* label) {
-    // One line in the label's width, whatever height it then takes.
-    label->setFont(fittedFont(sansFont(9.75, true), label->text(), {label->width(), 1000}));
+    // One line, whatever height it then takes. Centred near the box's middle, the labels reach
+    // past its edges, which cut what lies beyond: the room is the widest line centred on the
+    // label that the box still shows whole.
+    const int twiceCentre = 2 * label->x() + label->width();
+    const int shown = qMin(twiceCentre, 2 * label->parentWidget()->width() - twiceCentre);
+    label->setFont(
+        fittedFont(sansFont(9.75, true), label->text(), {shown, 1000}, Qt::AlignHCenter));
     // One pixel more than the line's whole-pixel height: at 150 % a descender's antialiased tail
     // falls a device pixel below it. The next line's text starts lower than its box.
     label->resize(label->width(), label->heightForWidth(label->width()) + 1);
@@ -51,13 +56,13 @@ AboutBox::AboutBox(QWidget* parent)
     setAutoFillBackground(true);
 
     //: The About box's first line under the logo. %1 is the version number ("1.0"). Room: one
-    //: bold 9.75-point line across the box's 248 pixels, about 40 characters of the English
-    //: face; a longer text is set smaller.
+    //: bold 9.75-point line across the 247 pixels the box shows, about 40 characters of the
+    //: English face; a longer text is set smaller.
     setBoldLine(addWhiteLabel(this, "Label1",
                               tr("Tarvel Version %1").arg(QLatin1String(kShortVersion)),
                               {-59, 200, 367, 16}));
-    //: The About box's credit line. Room: one bold 9.75-point line across the box's 248
-    //: pixels, about 40 characters of the English face; a longer text is set smaller.
+    //: The About box's credit line. Room: one bold 9.75-point line across the 247 pixels the box
+    //: shows, about 40 characters of the English face; a longer text is set smaller.
     setBoldLine(
         addWhiteLabel(this, "Label2", tr("Written by the Tarvel developers"), {-4, 216, 257, 16}));
     setBoldLine(
@@ -69,10 +74,10 @@ AboutBox::AboutBox(QWidget* parent)
                                    tr("Tarvel may be copied and given away freely. "
                                       "Please pass it on unchanged."),
                                    {0, 248, 249, 25});
-    setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
     // Its box reaches down to the window's bottom edge, so the second line's descenders, which
     // pass the 25 pixels at 150 % and 200 %, are drawn whole.
     notice->resize(notice->width(), height() - notice->y());
+    setFittedFont(notice, interfaceFont(), notice->text(), Qt::TextWordWrap);
 
     placeWindow(this, {338, 240});
 }

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextLayout>
 
 #include "desktop/contrast.h"
 #include "desktop/fonts.h"
@@ -27,17 +26,13 @@ constexpr double kResultContrast = 3.0;  // large type
 // name, so its descenders and marks have room there.
 constexpr int kNameRowPitch = 40;
 // The two lines in large type must end above what lies below them, whatever face draws their
-// letters: a CJK fallback face has a taller line than Liberation, a stand-in longer descenders,
-// and each is set smaller for it. The heading's box (73 pixels) reaches into the name row at 72,
-// so its ink must end above that row; the result's box, 49 pixels as laid out, reaches down to
-// the button, so that a result's descenders ("Empate", "Pareggio") are drawn whole in the empty
-// band above it. Both keep 2 pixels for the edge a glyph's antialiasing smears.
-constexpr int kInkEdge = 2;
-constexpr int kHeadingInk = 72 - 8 - kInkEdge;
+// letters: a CJK fallback face has a taller line than Liberation, a stand-in or a translation
+// longer descenders ("Spielende", "Konec hry"), and each is set smaller for it. The heading's
+// box (73 pixels) reaches into the name row at 72, so its letters must end above that row; the
+// result's box, 49 pixels as laid out, reaches down to the button, so that a result's
+// descenders ("Empate", "Pareggio") are drawn whole in the empty band above it.
+constexpr QSize kHeadingRoom(319, 72 - 8);
 constexpr int kResultHeight = 208 - 152;
-constexpr int kResultInk = kResultHeight - kInkEdge;
-constexpr qreal kStep = 0.25;
-constexpr qreal kSmallest = 4;
 
 // A label of the dialog in its own font, fitted to its box, and ink.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
@@ -46,31 +41,6 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     setFittedFont(label, font, text);
     setTextColour(label, colour);
     return label;
-}
-
-// Whether one line of text, centred in a box of width and hanging from its top, inks only
-// inside the width (a wide stand-in's first or last letter may reach past its advance) and
-// above inkLimit.
-bool inkFits(const QFont& font, const QString& text, int width, int inkLimit) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    const qreal start = (width - metrics.horizontalAdvance(text)) / 2;
-    return line.ascent() + ink.bottom() <= inkLimit && start + ink.left() >= 0 &&
-           start + ink.right() <= width;
-}
-
-// font fitted to a box, then smaller until the text's ink stays in its width and ends inkLimit
-// pixels below its top.
-QFont inkFittedFont(const QFont& font, const QString& text, const QSize& box, int inkLimit) {
-    QFont fitted = fittedFont(font, text, box);
-    while (!inkFits(fitted, text, box.width(), inkLimit) &&
-           fitted.pointSizeF() - kStep >= kSmallest)
-        fitted.setPointSizeF(fitted.pointSizeF() - kStep);
-    return fitted;
 }
 
 // The game's three results, each said in the player's language; the name and the scores are
@@ -126,9 +96,9 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("GameOver"));
     //: The heading of the dialog that closes every game, in large red type over the row with
     //: the player's name and score (and the dialog's window name). The game is over: a heading,
-    //: not a status. Room: 319 pixels wide in 48-point bold, about 9 characters of the English
-    //: face; letters must end above the name row, so a longer word or one with letters below
-    //: the line is set smaller.
+    //: not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9
+    //: characters of the English face; a longer word, or one with letters below the line, is
+    //: set smaller so that every letter stays whole.
     setWindowTitle(tr("Game Over"));
     setFixedSize(402, 250);
     setFont(interfaceFont());
@@ -142,7 +112,7 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     QLabel* heading = addLabel(this, "Label1", tr("Game Over"), QRect(49, 8, 319, 73),
                                serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
     heading->setFont(
-        inkFittedFont(serifFont(48, true), heading->text(), heading->size(), kHeadingInk));
+        fittedFont(serifFont(48, true), heading->text(), kHeadingRoom, Qt::AlignHCenter));
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
     auto* name =
         new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, kNameRowPitch), row, this);
@@ -158,10 +128,8 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
              sansFont(18), row, kDarkBlue);
     addLabel(this, "P2Score", QString::fromStdString(texts.computerScore), QRect(336, 112, 41, 25),
              sansFont(13.5), row, colours.scores);
-    QLabel* result =
-        addLabel(this, "Label3", shownResult(texts.result), QRect(64, 152, 289, kResultHeight),
-                 serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
-    result->setFont(inkFittedFont(serifFont(36, true), result->text(), {289, 49}, kResultInk));
+    addLabel(this, "Label3", shownResult(texts.result), QRect(64, 152, 289, kResultHeight),
+             serifFont(36, true), Qt::AlignHCenter | Qt::AlignTop, kGreen);
 
     //: The dialog's one button, which closes it; the table then keeps the last trick in view.
     //: Room: 102 x 31 pixels, about 20 characters. & marks the access key.

@@ -2,36 +2,16 @@
 #include "windows/name_label.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
 
 #include "desktop/fonts.h"
+#include "desktop/text_ink.h"
 
 namespace tarvel {
 
 namespace {
-
-// The bounds of every pixel a drawing touched, however faintly.
-QRect inkBounds(const QImage& image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        if (first >= 0)
-            ink |= QRect(first, y, last - first + 1, 1);
-    }
-    return ink;
-}
 
 // The least move along one axis that brings ink from inkFirst to inkLast into the pixels first
 // to last; ink longer than the room keeps its start, where a name and an accent begin.
@@ -41,11 +21,6 @@ int leastMove(int inkFirst, int inkLast, int first, int last) {
     if (inkLast > last)
         return qMax(last - inkLast, first - inkFirst);
     return 0;
-}
-
-// The first and last device pixel whose centre lies between from and to.
-std::pair<int, int> pixelsWithin(qreal from, qreal to) {
-    return {qCeil(from - 0.5), qCeil(to - 0.5) - 1};
 }
 
 }  // namespace
@@ -60,7 +35,8 @@ NameLabel::NameLabel(const QString& objectName, const QRect& geometry, Qt::Align
 }
 
 void NameLabel::setNameFont(const QFont& font) {
-    setFittedFont(this, font, QStringLiteral("X"));
+    // Its height only: where the name meets the label's edge, it is moved inside.
+    setFont(fittedFont(font, QStringLiteral("X"), size()));
 }
 
 void NameLabel::paintEvent(QPaintEvent*) {
@@ -103,29 +79,14 @@ QPoint NameLabel::moveToWhole(const Drawing& drawing) {
     if (drawing.text.isEmpty())
         return {};
     // Room for marks far outside the label: two lines on every side.
-    const int margin = qCeil(2 * QFontMetricsF(drawing.font).height() * drawing.ratio);
-    const QPointF corner = QPointF(margin, margin) + drawing.phase;
-    const QSizeF size = QSizeF(drawing.size) * drawing.ratio;
-    QImage image(qCeil(size.width()) + 2 * margin + 2, qCeil(size.height()) + 2 * margin + 2,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(drawing.ratio);
-    image.setDotsPerMeterX(qRound(drawing.dpi.x() / 0.0254));
-    image.setDotsPerMeterY(qRound(drawing.dpi.y() / 0.0254));
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(corner / drawing.ratio);
-        painter.setFont(drawing.font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(), drawing.size), drawing.flags, drawing.text);
-    }
-    const QRect ink = inkBounds(image);
-    if (ink.isEmpty())
+    const int reach = qCeil(2 * QFontMetricsF(drawing.font).height());
+    const TextInk drawn = textInk(drawing.font, drawing.text, drawing.size, drawing.flags,
+                                  drawing.ratio, reach, drawing.phase, drawing.dpi);
+    if (drawn.ink.isEmpty())
         return {};
-    const auto [left, right] = pixelsWithin(corner.x(), corner.x() + size.width());
-    const auto [top, bottom] = pixelsWithin(corner.y(), corner.y() + size.height());
-    return {leastMove(ink.left(), ink.right(), left, right),
-            leastMove(ink.top(), ink.bottom(), top, bottom)};
+    return {
+        leastMove(drawn.ink.left(), drawn.ink.right(), drawn.inside.left(), drawn.inside.right()),
+        leastMove(drawn.ink.top(), drawn.ink.bottom(), drawn.inside.top(), drawn.inside.bottom())};
 }
 
 }  // namespace tarvel

@@ -34,19 +34,20 @@ WelcomeBox::WelcomeBox(QWidget* parent) : NoEscapeDialog(parent, fixedFrame(Qt::
     QLabel* welcome =
         addLabel(this, "Label1", tr("Welcome to the Tarvel card game."), QRect(16, 16, 177, 17));
     //: Shown left of the box where the player types a name, and spoken by screen readers as that
-    //: box's name. Room: one line of 97 x 17 pixels, about 18 characters of the English 8-point
+    //: box's name. Room: one line of 100 x 17 pixels, about 18 characters of the English 8-point
     //: face, which it fills; a longer text sets both lines of the dialog smaller.
     QLabel* prompt = addLabel(this, "Label2", tr("What is your name?"), QRect(16, 48, 97, 17));
-    // Both lines in one size: the smaller of the two that fit, should a stand-in face be wider.
+    // The question fills the stored 97 pixels, and the question mark's antialiased edge inks a
+    // 98th: the prompt's box reaches into the gap before the text box for it.
+    prompt->resize(prompt->width() + kPromptFringe, prompt->height());
+    // Both lines in one size: the smaller of the two that fit, should a stand-in face or a
+    // translation be wider.
     QFont labels = fittedFont(interfaceFont(), welcome->text(), welcome->size());
     const QFont promptFont = fittedFont(interfaceFont(), prompt->text(), prompt->size());
     if (promptFont.pointSizeF() < labels.pointSizeF())
         labels = promptFont;
     welcome->setFont(labels);
     prompt->setFont(labels);
-    // The font fits the stored 97 pixels by its advances, but the question mark's antialiased
-    // edge inks a 98th: the prompt's box reaches into the gap before the text box for it.
-    prompt->resize(prompt->width() + kPromptFringe, prompt->height());
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
