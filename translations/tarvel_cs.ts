@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Konec</translation>
+        <translation>Konec hry</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>Ukončit &amp;zdvih</translation>
+        <translation>&amp;Pustit zdvih</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
