@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
-        <translation>A Tarvel szabadon másolható és továbbadható. Kérjük, változatlanul add tovább.</translation>
+        <translation>A Tarvel szabadon másolható és továbbadható. Kérünk, változatlanul add tovább.</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Kész</translation>
+        <translation>Vége</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>Ütés &amp;vége</translation>
+        <translation>Ütés &amp;lezárása</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

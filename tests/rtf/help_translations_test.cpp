@@ -29,7 +29,7 @@ const Language languages[] = {
     {"es", 3082, "I. Introducción"},  {"it", 1040, "Tarvel è un gioco di prese"},
     {"pt_BR", 1046, "I. Introdução"}, {"nl", 1043, "‘Aanvullen’"},
     {"pl", 1045, "„Oddaj lewę”"},   {"cs", 1029, "Nápověda ke hře Tarvel"},
-    {"hu", 1038, "„Ütés vége”"},      {"ru", 1049, "«Игра|Новая игра»"},
+    {"hu", 1038, "„Ütés lezárása”"},      {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
     {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
 };
