@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>%1, in your hand</source>
-        <translation>%1, в вашей руке</translation>
+        <translation>%1, у вас на руках</translation>
     </message>
     <message>
         <source>Empty place in your hand</source>
-        <translation>Пустое место в вашей руке</translation>
+        <translation>Пустое место у вас на руках</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Empty place in the computer&apos;s hand</source>
-        <translation>Пустое место в руке компьютера</translation>
+        <translation>Пустое место у компьютера на руках</translation>
     </message>
     <message>
         <source>Computer&apos;s hand: 1 card</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Итоги</translation>
+        <translation>Конец игры</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Закрыть</translation>
+        <translation>&amp;Пас</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
