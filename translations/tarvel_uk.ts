@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>%1, in your hand</source>
-        <translation>%1, у вашій руці</translation>
+        <translation>%1, у вас на руках</translation>
     </message>
     <message>
         <source>Empty place in your hand</source>
-        <translation>Порожнє місце у вашій руці</translation>
+        <translation>Порожнє місце у вас на руках</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Empty place in the computer&apos;s hand</source>
-        <translation>Порожнє місце в руці комп’ютера</translation>
+        <translation>Порожнє місце в комп’ютера на руках</translation>
     </message>
     <message>
         <source>Computer&apos;s hand: 1 card</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Фініш</translation>
+        <translation>Кінець гри</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Закрити</translation>
+        <translation>&amp;Пас</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
