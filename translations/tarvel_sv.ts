@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>%1, in your hand</source>
-        <translation>%1, i din hand</translation>
+        <translation>%1, på din hand</translation>
     </message>
     <message>
         <source>Empty place in your hand</source>
-        <translation>Tom plats i din hand</translation>
+        <translation>Tom plats på din hand</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Empty place in the computer&apos;s hand</source>
-        <translation>Tom plats i datorns hand</translation>
+        <translation>Tom plats på datorns hand</translation>
     </message>
     <message>
         <source>Computer&apos;s hand: 1 card</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Slut</translation>
+        <translation>Spelet slut</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>A&amp;vsluta stick</translation>
+        <translation>S&amp;läpp stick</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
