@@ -203,7 +203,7 @@
     <name>tarvel::GameOverDialog</name>
     <message>
         <source>You win!</source>
-        <translation>君の勝ち！</translation>
+        <translation>あなたの勝ち！</translation>
     </message>
     <message>
         <source>I win!</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>試合終了</translation>
+        <translation>ゲーム終了</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>打ち切り(&amp;E)</translation>
+        <translation>パス(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
