@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>No trick winner shown</source>
-        <translation>未显示本墩赢家</translation>
+        <translation>未显示上一墩的赢家</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>结束本墩(&amp;E)</translation>
+        <translation>不出(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

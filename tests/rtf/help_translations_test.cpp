@@ -31,7 +31,7 @@ const Language languages[] = {
     {"pl", 1045, "„Oddaj lewę”"},   {"cs", 1029, "Nápověda ke hře Tarvel"},
     {"hu", 1038, "„Ütés lezárása”"},      {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
-    {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
+    {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“不出”按钮"},
 };
 
 QString resourceOf(const QString& language) {
