@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>Stich &amp;beenden</translation>
+        <translation>Stich &amp;abgeben</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
