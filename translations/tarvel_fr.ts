@@ -237,7 +237,7 @@
     <name>tarvel::TableWindow</name>
     <message>
         <source>&amp;End Trick</source>
-        <translation>&amp;Finir le pli</translation>
+        <translation>&amp;Céder le pli</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>
