@@ -276,7 +276,7 @@
     <name>tarvel::WelcomeBox</name>
     <message>
         <source>Welcome to the Tarvel card game.</source>
-        <translation>Bienvenido al juego Tarvel.</translation>
+        <translation>¡Te damos la bienvenida a Tarvel!</translation>
     </message>
     <message>
         <source>What is your name?</source>
