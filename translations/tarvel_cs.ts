@@ -261,7 +261,7 @@
     <message>
         <source>Game Over</source>
         <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9 characters of the English face; a longer word, or one with letters below the line, is set smaller so that every letter stays whole.</extracomment>
-        <translation>Konec</translation>
+        <translation>Konec hry</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -287,7 +287,7 @@
     <message>
         <source>&amp;End Trick</source>
         <extracomment>Button on the table, offered when the computer has just taken the player&apos;s lead and the player could take it back: the player gives the trick up, the computer wins it with its point cards and leads next. A player&apos;s word for giving up a trick, not a window&apos;s Close. Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face; a longer text is set smaller. &amp; marks the access key.</extracomment>
-        <translation>Ukončit &amp;zdvih</translation>
+        <translation>&amp;Pustit zdvih</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

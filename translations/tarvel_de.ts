@@ -286,7 +286,7 @@
     <message>
         <source>&amp;End Trick</source>
         <extracomment>Button on the table, offered when the computer has just taken the player&apos;s lead and the player could take it back: the player gives the trick up, the computer wins it with its point cards and leads next. A player&apos;s word for giving up a trick, not a window&apos;s Close. Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face; a longer text is set smaller. &amp; marks the access key.</extracomment>
-        <translation>Stich &amp;beenden</translation>
+        <translation>Stich &amp;abgeben</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

@@ -166,12 +166,12 @@
     <message>
         <source>%1, in your hand</source>
         <extracomment>Spoken by screen readers for a card of the player&apos;s hand, which the player can click to play. %1 is the card&apos;s name (&quot;Ace of hearts&quot;).</extracomment>
-        <translation>%1, у вашій руці</translation>
+        <translation>%1, у вас на руках</translation>
     </message>
     <message>
         <source>Empty place in your hand</source>
         <extracomment>Spoken by screen readers for one of the player&apos;s four places that holds no card.</extracomment>
-        <translation>Порожнє місце у вашій руці</translation>
+        <translation>Порожнє місце у вас на руках</translation>
     </message>
     <message>
         <source>Trick card %1: %2</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Empty place in the computer&apos;s hand</source>
         <extracomment>Spoken by screen readers for a place of the computer&apos;s hand that holds no card.</extracomment>
-        <translation>Порожнє місце в руці комп’ютера</translation>
+        <translation>Порожнє місце в комп’ютера на руках</translation>
     </message>
     <message>
         <source>You won the last trick</source>
@@ -261,7 +261,7 @@
     <message>
         <source>Game Over</source>
         <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9 characters of the English face; a longer word, or one with letters below the line, is set smaller so that every letter stays whole.</extracomment>
-        <translation>Фініш</translation>
+        <translation>Кінець гри</translation>
     </message>
     <message>
         <source>Computer Player</source>
@@ -287,7 +287,7 @@
     <message>
         <source>&amp;End Trick</source>
         <extracomment>Button on the table, offered when the computer has just taken the player&apos;s lead and the player could take it back: the player gives the trick up, the computer wins it with its point cards and leads next. A player&apos;s word for giving up a trick, not a window&apos;s Close. Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face; a longer text is set smaller. &amp; marks the access key.</extracomment>
-        <translation>&amp;Закрити</translation>
+        <translation>&amp;Пас</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

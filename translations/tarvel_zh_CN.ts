@@ -201,7 +201,7 @@
     <message>
         <source>No trick winner shown</source>
         <extracomment>Spoken by screen readers for the arrow box in the table&apos;s corner while it shows no arrow.</extracomment>
-        <translation>未显示本墩赢家</translation>
+        <translation>未显示上一墩的赢家</translation>
     </message>
     <message numerus="yes">
         <source>Computer&apos;s hand: %n card(s)</source>
@@ -285,7 +285,7 @@
     <message>
         <source>&amp;End Trick</source>
         <extracomment>Button on the table, offered when the computer has just taken the player&apos;s lead and the player could take it back: the player gives the trick up, the computer wins it with its point cards and leads next. A player&apos;s word for giving up a trick, not a window&apos;s Close. Room: 70 x 31 pixels inside the button, about 13 characters of the English 8-point face; a longer text is set smaller. &amp; marks the access key.</extracomment>
-        <translation>结束本墩(&amp;E)</translation>
+        <translation>不出(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Draw Cards</source>

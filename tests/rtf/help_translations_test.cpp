@@ -29,9 +29,9 @@ const Language languages[] = {
     {"es", 3082, "I. Introducción"},  {"it", 1040, "Tarvel è un gioco di prese"},
     {"pt_BR", 1046, "I. Introdução"}, {"nl", 1043, "‘Aanvullen’"},
     {"pl", 1045, "„Oddaj lewę”"},     {"cs", 1029, "Nápověda ke hře Tarvel"},
-    {"hu", 1038, "„Ütés vége”"},      {"ru", 1049, "«Игра|Новая игра»"},
+    {"hu", 1038, "„Ütés lezárása”"},  {"ru", 1049, "«Игра|Новая игра»"},
     {"uk", 1058, "дев’яток"},         {"sv", 1053, "Hjälp för Tarvel"},
-    {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“结束本墩”按钮"},
+    {"ja", 1041, "［新しいゲーム］"}, {"zh_CN", 2052, "“不出”按钮"},
     {"ko", 1042, "[패스] 버튼"},      {"zh_TW", 1028, "「放棄此墩」按鈕"},
     {"tr", 1055, "“Pas” düğmesine"},  {"el", 1032, "«Πάσο»· την μπάζα"},
     {"da", 1030, "»Afgiv stik«"},     {"nb", 1044, "«Spill|Nytt spill»"},
@@ -164,6 +164,8 @@ class HelpTranslationsTest : public QObject {
     void noTwoDocumentsAlike();
     void noLineWiderThanTheEnglish_data() { languageTable(); }
     void noLineWiderThanTheEnglish();
+    void backTranslationQuotesTheHelp_data() { languageTable(); }
+    void backTranslationQuotesTheHelp();
 
   private:
     static void languageTable();
@@ -303,6 +305,33 @@ void HelpTranslationsTest::noLineWiderThanTheEnglish() {
     qInfo("%s: widest line %.2f px (%.2f to spare): %s", qPrintable(language), widest.width,
           m_englishWidest.width - widest.width, qPrintable(widest.text.trimmed()));
     QVERIFY2(widest.width <= m_englishWidest.width, qPrintable(widest.text));
+}
+
+// Each language's back-translation quotes every sentence of its help as the help stands, so a
+// help changed without its back-translation being read again fails here. Lines are broken by
+// hand and sentences are quoted whole, so spaces and line breaks are left out of the comparison.
+void HelpTranslationsTest::backTranslationQuotesTheHelp() {
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(TARVEL_BACK_TRANSLATIONS "/%1.md").arg(language));
+    if (!file.exists())
+        QSKIP(qPrintable(file.fileName() + QStringLiteral(" not written yet")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    static const QRegularExpression sentence(QStringLiteral("^\\d+\\. (.+)$"),
+                                             QRegularExpression::MultilineOption);
+    QString quoted;
+    for (const QRegularExpressionMatch& match :
+         sentence.globalMatch(QString::fromUtf8(file.readAll())))
+        quoted += match.captured(1);
+
+    const auto document = read(contentOf(resourceOf(language)));
+    QString body;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().startsWith(u'\t'))
+            body += block.text();
+    }
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QVERIFY(!body.isEmpty());
+    QCOMPARE(quoted.remove(space), body.remove(space));
 }
 
 int main(int argc, char** argv) {

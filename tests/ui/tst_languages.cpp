@@ -142,6 +142,8 @@ class LanguagesTest : public QObject {
     void helpDocumentOfTheLanguage();
     void countsInEveryLanguage_data();
     void countsInEveryLanguage();
+    void helpNamesTheControls_data();
+    void helpNamesTheControls();
 };
 
 void LanguagesTest::cleanup() {
@@ -420,6 +422,41 @@ void LanguagesTest::countsInEveryLanguage() {
                  qPrintable(text));
         if (!language.isEmpty())
             QVERIFY2(text != english[backs - 1], qPrintable(text));
+    }
+}
+
+void LanguagesTest::helpNamesTheControls_data() {
+    accessKeysUnique_data();
+}
+
+// The help tells the player to click End Trick and Draw Cards and to choose Game, New Game: it
+// must name them as the table shows them, or a button renamed in a catalog leaves the help
+// sending the player to a button that is not there. Lines are broken by hand, so spaces and
+// line breaks are left out of the comparison.
+void LanguagesTest::helpNamesTheControls() {
+    QFETCH(QString, language);
+    useLanguage(language);
+    tarvel::test::SeededChance chance{5};
+    tarvel::TableWindow table(chance);
+    const QMenu* game = table.menuBar()->actions().value(0)->menu();
+    QVERIFY(game);
+    const QStringList shown{table.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+                            table.findChild<QPushButton*>(QStringLiteral("Command2"))->text(),
+                            game->title(), game->actions().value(0)->text()};
+
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // "&End Trick", or "パス(&E)" where the key is not a letter of the word.
+    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)$|&(?=.)"));
+    QFile file(language.isEmpty() ? QStringLiteral(":/help.rtf")
+                                  : QStringLiteral(":/help/help_%1.rtf").arg(language));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument help;
+    tarvel::readRtf(file.readAll(), help);
+    const QString text = help.toPlainText().remove(space);
+    for (QString name : shown) {
+        name.remove(accessKey).remove(space);
+        QVERIFY(!name.isEmpty());
+        QVERIFY2(text.contains(name), qPrintable(name));
     }
 }
 
