@@ -153,6 +153,8 @@ class Weston(WaylandDesktop):
     window_title = "Weston Compositor"
     tools = ["weston"]
     X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
+    # weston binds no keys to closing a window: Alt+F4 reaches the program as two plain keys.
+    close_keys = None
 
     def _start_compositor(self):
         config = os.path.join(self.runtime, "weston.ini")
@@ -197,6 +199,8 @@ class Kwin(WaylandDesktop):
     tools = ["kwin_wayland"]
     # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
     QT_BUTTONS = {"close": (-19, -19)}
+    # kwin's own minimise of the active window, of which Qt is told nothing.
+    minimise_keys = "super+Next"
 
     def _start_compositor(self):
         binary = os.path.join(self.runtime, "kwin_wayland")
@@ -243,6 +247,9 @@ class Sway(WaylandDesktop):
     # fixed size.
     QT_BUTTONS = {}
     close_keys = "super+shift+q"
+    # sway raises a floating window that is clicked: a second click on the blocked table, while
+    # the dialog shown anew for the first is on its way, once lost the dialog behind it.
+    second_click_after = 0.6
     USER = "65534"  # nobody
 
     def _start_compositor(self):
