@@ -40,6 +40,11 @@ def check(condition, message):
         raise Failure(message)
 
 
+# Between two looks at a settling screen. A move changes the table in one repaint, which a
+# compositor shows in one frame (16 ms); three looks alike over twice this are a settled table.
+SETTLE_LOOK_S = 0.03
+
+
 def settle(view_now, timeout, differs_from=None):
     """What view_now() returns once it gives the same three times running (and, if given,
     differs from a former view); None when it does not settle in time."""
@@ -53,7 +58,7 @@ def settle(view_now, timeout, differs_from=None):
             last, same = view, 0
         if same >= 2 and view != differs_from:
             return view
-        time.sleep(0.06)
+        time.sleep(SETTLE_LOOK_S)
     return None
 
 
@@ -152,18 +157,25 @@ class Player:
         check(done.returncode == 0, f"xdotool {' '.join(args)}: {done.stderr.strip()}")
         return done.stdout
 
-    def rest_pointer(self):
+    def rest_spot(self):
         """Off every window: a compositor draws the pointer into its output."""
         x, y, w, h = self.area
-        self.xdo("mousemove", "--sync", str(x + w - 5), str(y + h - 5))
+        return x + w - 5, y + h - 5
+
+    def rest_pointer(self):
+        self.xdo("mousemove", "--sync", *map(str, self.rest_spot()))
 
     def click(self, x, y):
         spot, when = self.last_click
         if spot == (x, y) and time.monotonic() - when < DOUBLE_CLICK_GAP_S:
             time.sleep(DOUBLE_CLICK_GAP_S - (time.monotonic() - when))
-        self.xdo("mousemove", "--sync", str(x), str(y), "click", "1")
+        # The pointer then rests, in the same xdotool run; never a click on the resting spot,
+        # where --sync would wait for a motion that does not come.
+        rest = self.rest_spot()
+        check((x, y) != rest, f"a click at the pointer's resting spot {rest}")
+        self.xdo("mousemove", "--sync", str(x), str(y), "click", "1",
+                 "mousemove", "--sync", *map(str, rest))
         self.last_click = ((x, y), time.monotonic())
-        self.rest_pointer()
 
     def alive(self):
         check(self.proc.poll() is None, f"the program ended with status {self.proc.returncode}")
