@@ -81,10 +81,10 @@ class WindowRules : public QObject {
             outOfView(window);
     }
 
-    // Under kwin, a window that the compositor minimises is told nothing but that it is no
-    // longer exposed (its frames are no longer asked for); Qt's own title bar sets the state
-    // as well, and weston's next configuration may take that back while the window stays
-    // hidden.
+    // Under kwin, a window that the compositor minimises is told nothing: Qt finds it no longer
+    // exposed once a frame it drew goes unanswered for 100 ms, and a minimised window draws
+    // itself anew as it loses the keyboard. Qt's own title bar sets the minimised state as
+    // well, and weston's next configuration may take that back while the window stays hidden.
     void exposureChanged(QWindow* handle) {
         QWidget* window = widgetOf(handle);
         if (!window || !window->isVisible())
