@@ -153,6 +153,8 @@ class Weston(WaylandDesktop):
     window_title = "Weston Compositor"
     tools = ["weston"]
     X11_BUTTONS = {"close": (-15, -14), "maximise": (-45, -14)}
+    # weston binds no keys to closing a window: Alt+F4 reaches the program as two plain keys.
+    close_keys = None
 
     def _start_compositor(self):
         config = os.path.join(self.runtime, "weston.ini")
@@ -197,6 +199,8 @@ class Kwin(WaylandDesktop):
     tools = ["kwin_wayland"]
     # kwin frames Wayland windows itself; it offers no maximise box for a window of fixed size.
     QT_BUTTONS = {"close": (-19, -19)}
+    # kwin's own minimise of the active window, of which Qt is told nothing.
+    minimise_keys = "super+Next"
 
     def _start_compositor(self):
         binary = os.path.join(self.runtime, "kwin_wayland")
@@ -243,6 +247,9 @@ class Sway(WaylandDesktop):
     # fixed size.
     QT_BUTTONS = {}
     close_keys = "super+shift+q"
+    # sway raises a floating window that is clicked: a second click on the blocked table, while
+    # the dialog shown anew for the first is on its way, once lost the dialog behind it.
+    second_click_after = 0.6
     USER = "65534"  # nobody
 
     def _start_compositor(self):
@@ -279,3 +286,18 @@ class Sway(WaylandDesktop):
 
 
 DESKTOPS = {d.name: d for d in (Weston, Mutter, Kwin, Sway)}
+
+
+def enter_test(in_private_bus, desktop):
+    """Runs the calling test again on a private bus (see x_session.enter_private_bus) and checks
+    its tools there: the exit status to end with, or None inside, where the test goes on.
+    scripts/deps.sh installs every compositor: a missing one is a fault of the machine."""
+    status = x_session.enter_private_bus(in_private_bus, lambda: [
+        t for t in x_session.missing_tools() if t not in ("openbox", "xprop", "xmessage")])
+    if status is not None:
+        return status
+    gone = desktop.missing_tools()
+    if gone:
+        print(f"FAILED: missing {', '.join(gone)} (scripts/deps.sh installs them)")
+        return 1
+    return None

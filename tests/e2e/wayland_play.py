@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
 import x_session  # noqa: E402
 from e2e_play import Failure, Player, check, play_whole_game  # noqa: E402
-from wayland_desktops import DESKTOPS  # noqa: E402
+from wayland_desktops import DESKTOPS, enter_test  # noqa: E402
 
 # Run from a full picture folder, the program prints nothing: any line is a fault, Qt's Wayland
 # warnings first of all, except the platform's rule that the compositor decides which window is
@@ -135,15 +135,9 @@ def main():
     args = parser.parse_args()
 
     desktop = DESKTOPS[args.desktop]
-    # scripts/deps.sh installs every compositor: a missing one is a fault of the machine.
-    status = x_session.enter_private_bus(args.in_private_bus, lambda: [
-        t for t in x_session.missing_tools() if t not in ("openbox", "xprop")])
+    status = enter_test(args.in_private_bus, desktop)
     if status is not None:
         return status
-    gone = desktop.missing_tools()
-    if gone:
-        print(f"FAILED: missing {', '.join(gone)} (scripts/deps.sh installs them)")
-        return 1
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 30)
     print(f"seed {seed} (rerun with --seed {seed})")
     os.makedirs(args.out, exist_ok=True)

@@ -19,21 +19,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
 import x_session  # noqa: E402
-from wayland_desktops import Mutter  # noqa: E402
+from e2e_play import Failure, check  # noqa: E402
+from wayland_desktops import Mutter, enter_test  # noqa: E402
 
 # Far beyond the program's own bound on the compositor's answer (1.5 s), and short against a
 # start that hangs for good.
 START_BOUND_S = 15
 SLOW_ANSWER_S = 0.4
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def until(condition, timeout):
@@ -226,14 +218,9 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument(x_session.IN_PRIVATE_BUS, action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
-    status = x_session.enter_private_bus(args.in_private_bus, lambda: [
-        t for t in x_session.missing_tools() if t not in ("openbox", "xprop", "xmessage")])
+    status = enter_test(args.in_private_bus, Mutter)
     if status is not None:
         return status
-    gone = Mutter.missing_tools()
-    if gone:
-        print(f"FAILED: missing {', '.join(gone)} (scripts/deps.sh installs them)")
-        return 1
     os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="tarvel-start-") as scratch:
         failures = run(args, scratch)

@@ -40,6 +40,11 @@ def check(condition, message):
         raise Failure(message)
 
 
+# Between two looks at a settling screen. A move changes the table in one repaint, which a
+# compositor shows in one frame (16 ms); three looks alike over twice this are a settled table.
+SETTLE_LOOK_S = 0.03
+
+
 def settle(view_now, timeout, differs_from=None):
     """What view_now() returns once it gives the same three times running (and, if given,
     differs from a former view); None when it does not settle in time."""
@@ -53,7 +58,7 @@ def settle(view_now, timeout, differs_from=None):
             last, same = view, 0
         if same >= 2 and view != differs_from:
             return view
-        time.sleep(0.06)
+        time.sleep(SETTLE_LOOK_S)
     return None
 
 
@@ -94,10 +99,12 @@ def check_game_over_texts(texts):
 
 
 def play_whole_game(player):
-    """The one play sequence of every desktop: the name, a whole game, the game-over dialog
-    (Enter after a click on the table), New Game, Alt+F4 on the table under the About box,
-    where the title bar offers minimise a help window minimised, brought back by F1 and
-    minimised again, and Game, Exit, which ends the program with status 0."""
+    """The one play sequence of every desktop: the name (where the desktop has minimise keys,
+    after it minimised the welcome dialog), a whole game, the game-over dialog (Enter after a
+    click on the table, two where the desktop raises a clicked window), New Game, the desktop's
+    close keys on the table under the About box, where the title bar or the desktop offers
+    minimise a help window minimised, brought back and minimised again, and Game, Exit, which
+    ends the program with status 0."""
     player.answer_welcome()
     player.first_view("first-view")
     x, y = player.origin
@@ -110,7 +117,7 @@ def play_whole_game(player):
     player.menu("g", "n")
     player.first_view("new-game")
     player.close_request_to_blocked_table()
-    if "minimise" in player.session.title_buttons(player.native):
+    if "minimise" in player.session.title_buttons(player.native) or player.session.minimise_keys:
         player.minimise_help()
     player.menu("g", "e")
     try:
@@ -158,19 +165,25 @@ class Player:
         if (int(where["X"]), int(where["Y"])) != (x, y):
             self.xdo("mousemove", "--sync", str(x), str(y))
 
-    def rest_pointer(self):
+    def rest_spot(self):
         """Off every window: a compositor draws the pointer into its output."""
         x, y, w, h = self.area
-        self.move_pointer(x + w - 5, y + h - 5)
+        return x + w - 5, y + h - 5
+
+    def rest_pointer(self):
+        self.move_pointer(*self.rest_spot())
 
     def click(self, x, y):
         spot, when = self.last_click
         if spot == (x, y) and time.monotonic() - when < DOUBLE_CLICK_GAP_S:
             time.sleep(DOUBLE_CLICK_GAP_S - (time.monotonic() - when))
-        self.move_pointer(x, y)
-        self.xdo("click", "1")
+        # The pointer then rests, in the same xdotool run; never a click on the resting spot,
+        # where --sync would wait for a motion that does not come.
+        rest = self.rest_spot()
+        check((x, y) != rest, f"a click at the pointer's resting spot {rest}")
+        self.xdo("mousemove", "--sync", str(x), str(y), "click", "1",
+                 "mousemove", "--sync", *map(str, rest))
         self.last_click = ((x, y), time.monotonic())
-        self.rest_pointer()
 
     def alive(self):
         check(self.proc.poll() is None, f"the program ended with status {self.proc.returncode}")
@@ -266,6 +279,15 @@ class Player:
             time.sleep(0.05)
         print(f"the {what} is in view after a click on the table it blocks")
 
+    def stays_in_view(self, what, width, colour, seconds):
+        """The dialog stays in view for `seconds`, looked at again and again."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            check(find_window(self.grab_area(), width, colour) is not None,
+                  f"the {what} went out of view after two clicks on the table it blocks")
+            time.sleep(0.1)
+        print(f"the {what} stayed in view for {seconds} s after two clicks on the table")
+
     def settled_view(self, timeout=REACTION_S, differs_from=None):
         return settle(lambda: tt.describe(self.grab_table()), timeout, differs_from)
 
@@ -282,12 +304,30 @@ class Player:
             check(time.monotonic() < deadline, "no welcome dialog on the screen")
             time.sleep(0.1)
         self.save_screen("welcome.png")
+        if self.session.minimise_keys:
+            box = self.minimise_welcome()
         # The dialog's top right corner, from the name box's place in it.
         corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
         self.press_title_buttons("welcome dialog", corner, self.find_name_box,
                                  lambda: self.type_name(box))
         self.xdo("key", "Return")
         print("welcome dialog: name typed, Enter pressed")
+
+    def minimise_welcome(self):
+        """The desktop's own minimise of the welcome dialog: it must come back by itself, since
+        nothing else of the program is on view to bring it back. Its name box, found afresh."""
+        self.xdo("key", self.session.minimise_keys)
+        # Back in view, and settled: the dialog shown anew may first show at another place.
+        deadline = time.monotonic() + REACTION_S
+        while (box := self.find_name_box()) is None or \
+                settle(lambda: self.grab_area().rgb, REACTION_S) is None or \
+                self.find_name_box() != box:
+            self.alive()
+            check(time.monotonic() < deadline,
+                  "the welcome dialog is not back in view after the desktop minimised it")
+            time.sleep(0.05)
+        print("welcome dialog: back in view after the desktop minimised it")
+        return box
 
     def type_name(self, box):
         """Types the name into the name box at `box` and waits until the box shows it."""
@@ -405,8 +445,15 @@ class Player:
         while (problems := self.final_table_problems(covered)) and time.monotonic() < deadline:
             time.sleep(0.1)
         check(not problems, "final table: " + "; ".join(problems))
+        first_click = time.monotonic()
         self.click_bare_table(covered)
+        if self.session.second_click_after:
+            # The player's own pace, not a wait for the program.
+            time.sleep(max(0.0, first_click + self.session.second_click_after - time.monotonic()))
+            self.click_bare_table(covered)
         self.wait_in_view("game-over dialog", 402, (255, 255, 255))
+        if self.session.second_click_after:
+            self.stays_in_view("game-over dialog", 402, (255, 255, 255), 5)
         # Where the desktop gives the clicked table the keyboard, the program hands it back to
         # the dialog: Enter waits for that.
         self.wait_until_active("Game Over", "after a click on the table")
@@ -474,13 +521,16 @@ class Player:
             time.sleep(0.1)
         self.click_bare_table()
         self.wait_in_view("About box", 248, (0, 0, 0))
-        self.xdo("key", self.session.close_keys)
-        # The About box closes, or the request went to the table, which refuses it; the second
-        # shows as nothing happening, so its wait ends at the bound.
-        deadline = time.monotonic() + REACTION_S
-        while (open_now := self.window_open("About")) and time.monotonic() < deadline:
-            self.alive()
-            time.sleep(0.1)
+        open_now = True
+        # Where the desktop has keys that close a window: the About box closes, or the request
+        # went to the table, which refuses it; the second shows as nothing happening, so its
+        # wait ends at the bound.
+        if self.session.close_keys:
+            self.xdo("key", self.session.close_keys)
+            deadline = time.monotonic() + REACTION_S
+            while (open_now := self.window_open("About")) and time.monotonic() < deadline:
+                self.alive()
+                time.sleep(0.1)
         # Read over AT-SPI: the About box may now lie over the table's top row (weston places
         # a window shown anew where it likes).
         check(self.window_open("Tarvel"), "the table is gone after Alt+F4 on it under the About box")
@@ -500,8 +550,9 @@ class Player:
         self.alive()
         check(self.find_table(self.grab_area()) == self.origin,
               "the table is gone after Alt+F4 on it under the About box")
-        print("Alt+F4 after a click on the table under the About box: the program and the table "
-              f"stay{'' if open_now else '; the About box took it'}")
+        keys = "Alt+F4" if self.session.close_keys == "alt+F4" else self.session.close_keys
+        print(f"{keys or 'the close box'} after a click on the table under the About box: the "
+              f"program and the table stay{'' if open_now else '; the About box took it'}")
 
     def help_view(self):
         """The top left corner of the help window's inside on the screen, or None when it is
@@ -528,23 +579,32 @@ class Player:
             time.sleep(0.1)
 
     def minimise_help(self):
-        """F1 opens the help window; its title bar's minimise box takes it out of view, and F1
-        brings it back. Minimised once more, it is left so: closing the table must still end
-        the program."""
+        """F1 opens the help window; its title bar's minimise box, or the desktop's own keys,
+        take it out of view, and F1 brings it back (Help, Help from the keyboard where the
+        desktop minimises it itself). Minimised once more, it is left so: closing the table must
+        still end the program."""
         self.click_bare_table()
         self.xdo("key", "F1")
         self.wait_for_help(True, "did not open at F1")
-        dx, dy = self.session.title_buttons(self.native)["minimise"]
+        keys = self.session.minimise_keys
+        how = "the desktop's minimise keys" if keys else "a click on its minimise box"
+        back = "Help, Help from the keyboard" if keys else "F1"
         for attempt in ("first", "second"):
-            left, top = self.help_view()
-            self.click(left + 602 + dx, top + dy)
-            self.wait_for_help(False, f"is still in view after a click on its minimise box "
-                               f"({attempt} time)")
+            if keys:
+                self.xdo("key", keys)
+            else:
+                dx, dy = self.session.title_buttons(self.native)["minimise"]
+                left, top = self.help_view()
+                self.click(left + 602 + dx, top + dy)
+            self.wait_for_help(False, f"is still in view after {how} ({attempt} time)")
             if attempt == "first":
-                self.click_bare_table()
-                self.xdo("key", "F1")
-                self.wait_for_help(True, "did not come back at F1 from minimised")
-        print("help window: minimised, brought back by F1, and minimised again")
+                if keys:
+                    self.menu("h", "e")
+                else:
+                    self.click_bare_table()
+                    self.xdo("key", "F1")
+                self.wait_for_help(True, f"did not come back at {back} from minimised")
+        print(f"help window: minimised by {how}, brought back by {back}, and minimised again")
 
     def menu(self, menu_letter, letter):
         """A menu by the keyboard: Alt and the menu's letter, then the item's access key. Right

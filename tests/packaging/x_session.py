@@ -97,7 +97,9 @@ class Session:
         self.stop()
         return False
 
-    close_keys = "alt+F4"  # the window manager's keys that close the active window
+    close_keys = "alt+F4"  # the window manager's keys that close the active window, or None
+    minimise_keys = None  # keys of the desktop's own that minimise the active window
+    second_click_after = None  # seconds between two clicks on a blocked window, where it matters
 
     def title_buttons(self, native):
         """Where openbox draws the close and maximise boxes: offsets from the top right corner

@@ -5,18 +5,18 @@
 
 namespace tarvel {
 
-// Watches the application's windows as they are shown. A close request from outside (the
-// window system, a close command) to a window that a modal dialog blocks, or to a window shown
-// without a close box, is refused; the window's own buttons still end it.
+// Put on each window as it is shown, so that it acts after filters installed later:
+// QDialog::done() closes the dialog with a close event that a filter of its own takes first,
+// and then this one never sees it. Every other close event is a request from outside (the
+// window system, a close command): one to a window that a modal dialog blocks, or to a window
+// shown without a close box, is refused. Under X11 Qt drops a blocked window's request itself,
+// under Wayland it does not.
 class CloseRefusal : public QObject {
   public:
-    explicit CloseRefusal(QObject* parent);
+    using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    QObject* m_windowFilter;
 };
 
 }  // namespace tarvel

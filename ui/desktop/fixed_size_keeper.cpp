@@ -2,12 +2,13 @@
 #include "desktop/fixed_size_keeper.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLayout>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include "desktop/window_rules.h"
 
 namespace tarvel {
 
@@ -20,33 +21,10 @@ constexpr const char* kLayoutConstraint = "tarvelLayoutConstraint";
 // Its size while maximised, which it keeps until the compositor's next configuration.
 constexpr const char* kMaximisedSize = "tarvelMaximisedSize";
 
-QWidget* widgetOf(const QWindow* window) {
-    if (!window)
-        return nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == window)
-            return widget;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->isWindow()) {
-        if (QWindow* window = widget->windowHandle())
-            connect(window, &QWindow::windowStateChanged, this, &FixedSizeKeeper::keepSize,
-                    Qt::UniqueConnection);
-    }
-    return false;
-}
-
-void FixedSizeKeeper::keepSize(Qt::WindowState state) {
-    QWidget* widget = widgetOf(qobject_cast<QWindow*>(sender()));
-    if (!widget || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
+void FixedSizeKeeper::keepSize(QWidget* widget, Qt::WindowState state) {
+    if ((state != Qt::WindowMaximized && state != Qt::WindowFullScreen) ||
         widget->minimumSize() != widget->maximumSize() || widget->property(kFixedSize).isValid())
         return;
     widget->setProperty(kFixedSize, widget->minimumSize());

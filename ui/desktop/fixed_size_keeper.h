@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class QWidget;
 class QWindow;
 
 namespace tarvel {
@@ -16,11 +17,10 @@ class FixedSizeKeeper : public QObject {
   public:
     using QObject::QObject;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each change of a shown window's state.
+    void keepSize(QWidget* widget, Qt::WindowState state);
 
   private:
-    void keepSize(Qt::WindowState state);
     void followSize(QWindow* window, void (FixedSizeKeeper::*next)());
     void leaveState();
     void takeSizeBack();

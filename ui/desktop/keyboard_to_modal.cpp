@@ -2,7 +2,6 @@
 #include "desktop/keyboard_to_modal.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 
 #include "desktop/show_again.h"
@@ -10,27 +9,28 @@
 
 namespace tarvel {
 
+namespace {
+
+// A compositor that never makes a dialog shown anew active would otherwise have it shown again
+// and again, since each hide makes the blocked window active once more.
+constexpr int kShownAgainAtMost = 2;
+
+}  // namespace
+
 KeyboardToModal::KeyboardToModal(QObject* parent)
-    : QObject(parent), m_handOverBound(new QTimer(this)), m_shownAgainSettles(new QTimer(this)) {
+    : QObject(parent), m_handOverBound(new QTimer(this)) {
     // Long enough for a compositor's answer to an activation, short against a player's look.
     m_handOverBound->setInterval(250);
     m_handOverBound->setSingleShot(true);
     connect(m_handOverBound, &QTimer::timeout, this, &KeyboardToModal::handOverMissed);
-    // The hide that comes with showing a dialog anew makes the blocked window active once more:
-    // no second round for the same dialog until that has passed.
-    m_shownAgainSettles->setInterval(1000);
-    m_shownAgainSettles->setSingleShot(true);
-    connect(m_shownAgainSettles, &QTimer::timeout, this, [this] { m_shownAgain.clear(); });
 }
 
-bool KeyboardToModal::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
+void KeyboardToModal::activated(QWidget* window) {
+    if (window == QApplication::activeModalWidget())
+        m_shownAgain = 0;
     // From the event loop, once the activation that the click caused is over.
-    if (widget->isWindow() && isBlockedByModal(widget))
+    if (isBlockedByModal(window))
         QTimer::singleShot(0, this, &KeyboardToModal::handOver);
-    return false;
 }
 
 void KeyboardToModal::handOver() {
@@ -38,7 +38,9 @@ void KeyboardToModal::handOver() {
     if (!modal)
         return;
     modal->activateWindow();
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && modal != m_shownAgain) {
+    // Every activation of a blocked window starts the bound afresh: a second click on the
+    // table may come while the dialog shown anew for the first is still on its way.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         m_handOver = modal;
         m_handOverBound->start();
     }
@@ -47,10 +49,13 @@ void KeyboardToModal::handOver() {
 void KeyboardToModal::handOverMissed() {
     QWidget* modal = m_handOver;
     m_handOver.clear();
-    if (!modal || modal != QApplication::activeModalWidget() || modal->isActiveWindow())
+    const QWidget* active = QApplication::activeWindow();
+    // Only while a window it blocks has the keyboard: not once the player has gone on to
+    // another program.
+    if (!modal || modal != QApplication::activeModalWidget() || modal->isActiveWindow() ||
+        !active || !isBlockedByModal(active) || m_shownAgain >= kShownAgainAtMost)
         return;
-    m_shownAgain = modal;
-    m_shownAgainSettles->start();
+    ++m_shownAgain;
     showAgain(modal);
 }
 

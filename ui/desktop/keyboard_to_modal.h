@@ -11,15 +11,16 @@ namespace tarvel {
 
 // A click on a blocked window makes it active where the compositor knows nothing of modal
 // dialogs, and its keys are then dropped; this gives the keyboard back to the dialog. Under
-// Wayland, a dialog the compositor has not made active within a moment is shown anew: sway
-// only marks a window urgent when it asks to be active, and raises the blocked window that was
-// clicked over its dialog; a window shown anew is mapped on top, with the keyboard.
+// Wayland, a dialog the compositor has not made active within a moment of the last such
+// activation is shown anew: sway only marks a window urgent when it asks to be active, and
+// raises the blocked window that was clicked over its dialog; a window shown anew is mapped on
+// top, with the keyboard.
 class KeyboardToModal : public QObject {
   public:
     explicit KeyboardToModal(QObject* parent = nullptr);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each window of the application that becomes active.
+    void activated(QWidget* window);
 
   private:
     void handOver();
@@ -27,8 +28,7 @@ class KeyboardToModal : public QObject {
 
     QTimer* m_handOverBound;       // how long a compositor may take to make the dialog active
     QPointer<QWidget> m_handOver;  // the dialog it was asked for
-    QTimer* m_shownAgainSettles;
-    QPointer<QWidget> m_shownAgain;  // the dialog just shown anew
+    int m_shownAgain = 0;          // times shown anew since the dialog was last active
 };
 
 }  // namespace tarvel

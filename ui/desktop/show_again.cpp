@@ -3,19 +3,17 @@
 
 #include <QVariant>
 #include <QWidget>
-#include <QWindow>
 
 namespace tarvel {
 
 namespace {
 
-constexpr const char* kFollowed = "tarvelMinimiseFollowed";
-constexpr const char* kMinimised = "tarvelMinimised";
+constexpr const char* kOutOfView = "tarvelOutOfView";
 
 }  // namespace
 
 void showAgain(QWidget* window) {
-    window->setProperty(kMinimised, QVariant());
+    window->setProperty(kOutOfView, QVariant());
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     // QWidget's own setVisible(): QDialog's would end a dialog's exec() on the hide.
     window->QWidget::setVisible(false);
@@ -24,19 +22,12 @@ void showAgain(QWidget* window) {
     window->activateWindow();
 }
 
-void followMinimise(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    if (!handle || window->property(kFollowed).toBool())
-        return;
-    window->setProperty(kFollowed, true);
-    QObject::connect(handle, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
-        if (state == Qt::WindowMinimized)
-            window->setProperty(kMinimised, true);
-    });
+void markOutOfView(QWidget* window, bool outOfView) {
+    window->setProperty(kOutOfView, outOfView ? QVariant(true) : QVariant());
 }
 
 bool minimisedSinceShown(const QWidget* window) {
-    return window->isMinimized() || window->property(kMinimised).toBool();
+    return window->isMinimized() || window->property(kOutOfView).toBool();
 }
 
 }  // namespace tarvel

@@ -9,10 +9,11 @@ namespace tarvel {
 // raise() nor an activation would bring it there. A dialog's exec() goes on.
 void showAgain(QWidget* window);
 
-// Qt's own title bar under Wayland minimises a window, and the compositor's next configuration
-// may take the state back in Qt's eyes while the window stays out of view (weston). From a
-// minimise on, until showAgain(), the window counts as out of view. Call once it is shown.
-void followMinimise(QWidget* window);
+// A window minimised by Qt's own title bar or by the compositor may stay out of view whatever
+// its state says afterwards (weston's next configuration takes the state back; kwin says
+// nothing but that the window is no longer exposed). The window rules mark it so, and mark it
+// back in view once it is active again; shown anew, it is in view.
+void markOutOfView(QWidget* window, bool outOfView = true);
 bool minimisedSinceShown(const QWidget* window);
 
 }  // namespace tarvel

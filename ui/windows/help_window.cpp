@@ -78,8 +78,8 @@ class HelpWindow : public QWidget {
 void showHelpWindow() {
     if (!s_window)
         s_window = new HelpWindow;
-    // Where Qt draws the title bar, the compositor cannot undo its minimise: weston keeps a
-    // minimised window out of view whatever show() and raise() ask.
+    // A minimised window may stay out of view whatever show() and raise() ask: weston keeps
+    // it so where Qt draws the title bar, and kwin, whose minimise Qt is not told of.
     if (minimisedSinceShown(s_window)) {
         showAgain(s_window);
         return;
@@ -87,7 +87,6 @@ void showHelpWindow() {
     s_window->show();
     s_window->raise();
     s_window->activateWindow();
-    followMinimise(s_window);
 }
 
 QWidget* helpWindow() {
