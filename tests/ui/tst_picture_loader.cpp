@@ -15,12 +15,16 @@
 #include <mutex>
 #include <thread>
 
+#include "picture_fixtures_loader.h"
 #include "pictures/picture_loader.h"
+#include "pictures/printable_text.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
 #include "windows/picture_box.h"
 
 using tarvel::PictureLoader;
+using tarvel::fixtures::settledPicture;
+using tarvel::fixtures::themeLoader;
 
 namespace {
 
@@ -157,6 +161,8 @@ class PictureLoaderTest : public QObject {
     void densitiesAreKeptApart();
     void themeInAFolderWhoseNameIsNotText_data();
     void themeInAFolderWhoseNameIsNotText();
+    void namesAreShownOneWay_data();
+    void namesAreShownOneWay();
     void boxDrawsAtTheScreensDensity();
     void aboutLogoMatchesTheScreen();
 };
@@ -222,8 +228,8 @@ void PictureLoaderTest::fileInTheDirectoryIsUsedAtItsOwnSize() {
         for (int x = 0; x < size.width(); ++x)
             picture.setPixel(x, y, qRgb(x, y % 256, 30));
     QVERIFY(writeFile(dir.filePath(name), encoded(picture, format.constData())));
-    PictureLoader loader({dir.path()});
-    const QPixmap pixmap = loader.picture(name, 1.0);
+    PictureLoader loader = themeLoader({dir.path()});
+    const QPixmap pixmap = settledPicture(loader, name, 1.0);
     QCOMPARE(pixmap.size(), kept);
     QCOMPARE(rgb(pixmap.toImage()), picture.copy(QRect(QPoint(), kept)));
 }
@@ -253,23 +259,23 @@ void PictureLoaderTest::svgReachesNoFile() {
                             .arg(fifo);
     QVERIFY(writeFile(dir.filePath(file), svg.toUtf8()));
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
-                                            QRegularExpression::escape(dir.filePath(file)) +
+                                            QRegularExpression::escape(file) +
                                             "\": .*only PNG, BMP, GIF and JPEG files are\\)$"));
     Watchdog watchdog(std::chrono::seconds(60), "the loader hangs on an SVG naming a FIFO");
     QImage expected = rgb(QImage(QStringLiteral(":/") + file));
     expected.setDevicePixelRatio(ratio);
-    QCOMPARE(rgb(loader.picture(kName, ratio).toImage()), expected);
+    QCOMPARE(rgb(settledPicture(loader, kName, ratio).toImage()), expected);
 }
 
-// With a picture of 2047 x 2047 for every name, at both densities, the loader keeps 38 boxes'
-// worth at each density (about 5 MB), not 38 x 16 MB.
+// With a picture larger than every box for every name, at both densities, the loader keeps 38
+// boxes' worth at each density (about 5 MB), not 76 whole pictures.
 void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
     QTemporaryDir dir;
     const QString huge = dir.filePath(QStringLiteral("huge.png"));
-    QImage picture = solid(2047, 2047, QColor(10, 90, 200));
+    QImage picture = solid(400, 400, QColor(10, 90, 200));
     picture.setPixel(3, 3, qRgb(255, 255, 0));
     QVERIFY(writeFile(huge, encoded(picture, "PNG")));
     const QStringList names = tarvel::test::pictureNames();
@@ -278,12 +284,12 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
         QVERIFY(QFile::link(huge, dir.filePath(PictureLoader::companionName(name))));
     }
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     qint64 kept = 0;
     for (const QString& name : names) {
         const QSize box = PictureLoader::boxSize(name);
         for (const qreal ratio : {1.0, 2.0}) {
-            const QPixmap pixmap = loader.picture(name, ratio);
+            const QPixmap pixmap = settledPicture(loader, name, ratio);
             const QSize device = box * ratio;
             QCOMPARE(pixmap.size(), device);
             QCOMPARE(pixmap.toImage().pixel(3, 3), qRgb(255, 255, 0));
@@ -300,17 +306,18 @@ void PictureLoaderTest::laterDirectoryFillsAGap() {
     QTemporaryDir second;
     const QImage picture = solid(5, 5, Qt::blue);
     QVERIFY(writeFile(second.filePath(kName), encoded(picture, "PNG")));
-    PictureLoader loader({first.path(), second.path()});
-    QCOMPARE(rgb(loader.picture(kName).toImage()), picture);
+    PictureLoader loader = themeLoader({first.path(), second.path()});
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
 }
 
 void PictureLoaderTest::missingEverywhereUsesTheBuiltInCopy() {
     QTemporaryDir dir;
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("picture \"C 5\\.dat\" not found in .*built-in copy")));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
+    QCOMPARE(rgb(settledPicture(loader, kName, qApp->devicePixelRatio()).toImage()),
+             builtInImage(kName));
     // Once per file, not once per redraw.
     QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
 }
@@ -381,14 +388,15 @@ void PictureLoaderTest::unusableFileFallsBack() {
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     // A dangling link is simply a missing file.
     const QString expected = reason.isEmpty()
                                  ? QStringLiteral("not found in .*built-in copy")
                                  : QStringLiteral("ignoring picture file \".*C 5\\.dat\": .*") +
                                        QRegularExpression::escape(reason);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(expected));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
+    QCOMPARE(rgb(settledPicture(loader, kName, qApp->devicePixelRatio()).toImage()),
+             builtInImage(kName));
     QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
 }
 
@@ -398,9 +406,9 @@ void PictureLoaderTest::unusableFileGivesWayToTheNextDirectory() {
     QVERIFY(writeFile(first.filePath(kName), "not a picture"));
     const QImage picture = solid(6, 6, Qt::yellow);
     QVERIFY(writeFile(second.filePath(kName), encoded(picture, "PNG")));
-    PictureLoader loader({first.path(), second.path()});
+    PictureLoader loader = themeLoader({first.path(), second.path()});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignoring picture file")));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), picture);
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
 }
 
 void PictureLoaderTest::companionLookupOrder_data() {
@@ -449,11 +457,11 @@ void PictureLoaderTest::companionLookupOrder() {
     QTemporaryDir installedDir;
     QVERIFY(writePlace(themeDir.path(), "theme", theme));
     QVERIFY(writePlace(installedDir.path(), "installed", installed));
-    PictureLoader loader({themeDir.path(), installedDir.path()});
+    PictureLoader loader = themeLoader({themeDir.path(), installedDir.path()});
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
 
-    const QPixmap pixmap = loader.picture(kName, ratio);
+    const QPixmap pixmap = settledPicture(loader, kName, ratio);
     const bool companion = source.endsWith("@2x");
     QCOMPARE(pixmap.devicePixelRatio(), companion ? 2.0 : 1.0);
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(73, 97));
@@ -472,28 +480,25 @@ void PictureLoaderTest::densitiesAreKeptApart() {
     // One loader serves windows on screens of different density.
     QTemporaryDir dir;
     QVERIFY(writePlace(dir.path(), "theme", {"", "@2x"}));
-    PictureLoader loader({dir.path()});
-    QCOMPARE(loader.picture(kName, 1.0).devicePixelRatio(), 1.0);
-    QCOMPARE(loader.picture(kName, 2.0).devicePixelRatio(), 2.0);
+    PictureLoader loader = themeLoader({dir.path()});
+    QCOMPARE(settledPicture(loader, kName, 1.0).devicePixelRatio(), 1.0);
+    QCOMPARE(settledPicture(loader, kName, 2.0).devicePixelRatio(), 2.0);
     QCOMPARE(loader.picture(kName, 1.0).size(), QSize(73, 97));
     QCOMPARE(loader.picture(kName, 1.25).size(), QSize(146, 194));
 }
 
 void PictureLoaderTest::themeInAFolderWhoseNameIsNotText_data() {
     QTest::addColumn<QByteArray>("folder");  // its name's bytes
-    QTest::addColumn<QString>("shown");      // the name as a warning shows it
-    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
-    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
-    QTest::newRow("a line break") << QByteArray("two\nlines") << QStringLiteral("two\\x0alines");
-    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
-    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me") << QStringLiteral("th\u00e8me");
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe");
+    QTest::newRow("a line break") << QByteArray("two\nlines");
+    // Deep enough that a path in each warning would make a game's warnings hundreds of KB.
+    QTest::newRow("deep") << QByteArray(200, 'd');
 }
 
 // File names are bytes: the player's theme is read from wherever the game was started, and a
-// warning names the folder readably.
+// warning names the file by its name in the folder, whatever the folder's path.
 void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
     QFETCH(QByteArray, folder);
-    QFETCH(QString, shown);
     QTemporaryDir parent;
     const QByteArray path = QFile::encodeName(parent.path()) + '/' + folder;
     QCOMPARE(::mkdir(path.constData(), 0700), 0);
@@ -504,19 +509,45 @@ void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
         QVERIFY(writeFile(kName, encoded(picture, "PNG")));
         QVERIFY(writeFile(QStringLiteral("C 6.dat"), "not a picture"));
 
-        PictureLoader loader;
-        QCOMPARE(rgb(loader.picture(kName, 1.0).toImage()), picture);
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(
-                              QStringLiteral("ignoring picture file \"") +
-                              QRegularExpression::escape(parent.path() + '/' + shown + "/C 6.dat") +
-                              QStringLiteral("\": .*not a picture")));
-        QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+        PictureLoader loader = themeLoader(PictureLoader::defaultDirectories());
+        QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^Tarvel: ignoring picture file \"C 6\\.dat\": .*not a picture")));
+        QVERIFY(!settledPicture(loader, QStringLiteral("C 6.dat"), 1.0).isNull());
         // The name cannot be spelt as text, so the folder is emptied here by its bytes.
         QCOMPARE(::unlink("C 5.dat"), 0);
         QCOMPARE(::unlink("C 6.dat"), 0);
     }
     QCOMPARE(::rmdir(path.constData()), 0);
+}
+
+void PictureLoaderTest::namesAreShownOneWay_data() {
+    QTest::addColumn<QByteArray>("name");  // its bytes
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
+    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
+    QTest::newRow("an overlong slash") << QByteArray(
+                                              "a\xc0\xaf"
+                                              "b")
+                                       << QStringLiteral("a\\xc0\\xafb");
+    QTest::newRow("a line break") << QByteArray("two\nlines")
+                                  << QStringLiteral("two\\u{000a}lines");
+    // Once shown as "\x2028", which reads as "\x20" and "28".
+    QTest::newRow("a line separator") << QByteArray("a\u2028b") << QStringLiteral("a\\u{2028}b");
+    QTest::newRow("a direction override")
+        << QByteArray("a\u202eb") << QStringLiteral("a\\u{202e}b");
+    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
+    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me \xe2\x99\xa0")
+                           << QStringLiteral("th\u00e8me \u2660");
+}
+
+// One escaper for every name and decoder message a warning quotes: each escape reads back one
+// way, and nothing can break the line.
+void PictureLoaderTest::namesAreShownOneWay() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QCOMPARE(tarvel::printableText(name), shown);
 }
 
 // A box covers its place in logical pixels at any density: a companion is copied pixel for

@@ -1,0 +1,20 @@
+// What the decoding relies on in Qt 6.4's own image readers, beyond what Qt documents: each is
+// checked by tst_image_guard, which fails when a Qt upgrade changes it.
+#pragma once
+
+#include <QtGlobal>
+
+namespace tarvel::qt_internals {
+
+// Qt's GIF reader ignores up to this many bytes of image data after a picture's end code; from
+// there on it reads them as more of the picture (qgifhandler.cpp). A file with that much after
+// its end is refused.
+constexpr qint64 kGifIgnoredAfterEnd = 4096;
+
+// Qt's BMP reader decodes into the image QImageReader::read() is given when that image already
+// has the size and format the reader would make, and leaves each pixel the file does not define
+// (rows cut short, RLE that ends early or jumps over pixels) as it was (qbmphandler.cpp). The
+// decoding fills two images differently and compares them; it refuses a file for which the
+// reader made images of its own, since their undefined pixels would be unknown memory.
+
+}  // namespace tarvel::qt_internals
