@@ -577,7 +577,9 @@ void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds_data() {
     QTest::newRow("whole 24-bit") << encoded(card, "BMP") << QPoint(-1, -1) << QPoint(0, 0)
                                   << card.pixel(0, 0);
     for (const auto& [name, data] : fx::hostileSamples(0)) {
-        if (!name.startsWith(QLatin1String("bmp-")))
+        // The card-sized ones: cut short, or RLE that ends early or jumps.
+        if (!name.startsWith(QLatin1String("bmp-")) || name.endsWith(QLatin1String("huge")) ||
+            name.endsWith(QLatin1String("4096")))
             continue;
         // Rows run bottom first: the top is what is missing, except where the delta jumps.
         const QPoint missing = name.endsWith(QLatin1String("delta")) ? QPoint(5, 80) : QPoint(0, 0);

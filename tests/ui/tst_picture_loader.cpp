@@ -5,16 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
+#include "picture_fixtures.h"
 #include "picture_fixtures_loader.h"
 #include "pictures/picture_loader.h"
 #include "pictures/printable_text.h"
@@ -138,7 +145,66 @@ class WorkingDirectory {
     bool m_entered = false;
 };
 
+// What the loader says while one lives, heard instead of printed: for the cases whose line
+// depends on how long the decoder takes on this machine.
+class HeardWarnings {
+  public:
+    HeardWarnings() : m_previous(qInstallMessageHandler(&HeardWarnings::hear)) { s_heard.clear(); }
+    ~HeardWarnings() { qInstallMessageHandler(m_previous); }
+    HeardWarnings(const HeardWarnings&) = delete;
+    HeardWarnings& operator=(const HeardWarnings&) = delete;
+    static QStringList lines() { return s_heard; }
+
+  private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& text) { s_heard << text; }
+    static inline QStringList s_heard;
+    QtMessageHandler m_previous;
+};
+
+// The decoder processes this test has started and not yet waited for: its children of that
+// name, zombies included.
+int decoderChildren() {
+    int count = 0;
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        count += line.contains("(tarvel-picture-") && fields.size() > 1 &&
+                 fields.at(1).toLongLong() == ::getpid();
+    }
+    return count;
+}
+
+// A folder whose status calls never return until released, as on a network mount that has gone:
+// the loader's own stat() of a path in it blocks here.
+struct Stall {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+Stall g_stall;
+const char* const kStalledMark = "stalled-folder";
+
 }  // namespace
+
+extern "C" int stat(const char* path, struct stat* info) noexcept {
+    using Real = int (*)(const char*, struct stat*);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "stat"));
+    if (std::strstr(path, kStalledMark)) {
+        std::unique_lock lock(g_stall.mutex);
+        g_stall.entered = true;
+        g_stall.changed.notify_all();
+        g_stall.changed.wait(lock, [] { return g_stall.released; });
+    }
+    return real(path, info);
+}
+
+namespace {}  // namespace
 
 class PictureLoaderTest : public QObject {
     Q_OBJECT
@@ -163,6 +229,13 @@ class PictureLoaderTest : public QObject {
     void themeInAFolderWhoseNameIsNotText();
     void namesAreShownOneWay_data();
     void namesAreShownOneWay();
+    void hostileFilesThroughTheDecoder_data();
+    void hostileFilesThroughTheDecoder();
+    void misbehavingDecoderIsReplaced_data();
+    void misbehavingDecoderIsReplaced();
+    void noDecoderNoThemeFiles_data();
+    void noDecoderNoThemeFiles();
+    void stalledFolderLeavesTheWindowAnswering();
     void boxDrawsAtTheScreensDensity();
     void aboutLogoMatchesTheScreen();
 };
@@ -548,6 +621,215 @@ void PictureLoaderTest::namesAreShownOneWay() {
     QFETCH(QByteArray, name);
     QFETCH(QString, shown);
     QCOMPARE(tarvel::printableText(name), shown);
+}
+
+void PictureLoaderTest::hostileFilesThroughTheDecoder_data() {
+    QTest::addColumn<QByteArray>("data");
+    // "shows": the file's own picture, "refused": the built-in copy and a line saying why,
+    // "either": one of the two, as the decoder's time on this machine has it.
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("line");  // the line that refuses it, after the file's name
+    const QString unreadable = QStringLiteral("it is not a picture Tarvel can read .*");
+    const QHash<QString, std::pair<QString, QString>> expected{
+        {"gif-chain", {"refused", unreadable}},
+        {"jpeg-comments", {"refused", unreadable}},
+        {"jpeg-progressive-cmyk", {"refused", unreadable}},
+        {"bmp-24-cut", {"shows", {}}},
+        {"bmp-8-cut", {"shows", {}}},
+        {"bmp-1-cut", {"shows", {}}},
+        {"bmp-rle8-short", {"shows", {}}},
+        {"bmp-rle4-short", {"shows", {}}},
+        {"bmp-rle8-delta", {"shows", {}}},
+        // Its decoder once left the boxes uninitialised memory.
+        {"jpeg-progressive-bad-scan", {"refused", unreadable}},
+        // Once 62 s and 575 MB, and a crash where memory was limited.
+        {"bmp-1-huge", {"either", QStringLiteral("its decoder took too long")}},
+        {"jpeg-profile", {"either", QStringLiteral("its decoder took too long")}},
+        {"png-16mib", {"either", QStringLiteral("its decoder took too long")}},
+        {"bmp-rle8-4096", {"either", QStringLiteral("its decoder took too long")}},
+    };
+    for (const auto& [name, data] :
+         tarvel::fixtures::hostileSamples(PictureLoader::kMaxFileSize - 4096)) {
+        QVERIFY2(expected.contains(name), qPrintable(name));
+        QTest::newRow(qPrintable(name))
+            << data << expected.value(name).first << expected.value(name).second;
+    }
+}
+
+// Each file a hostile theme was found to hold goes through the decoder as installed, and costs
+// the game no more than its box: its own picture within the box where it is sound (what it does
+// not define transparent), else the built-in copy and one line that names it.
+void PictureLoaderTest::hostileFilesThroughTheDecoder() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, outcome);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(kName), data));
+    PictureLoader loader = themeLoader({dir.path()});
+    QPixmap pixmap;
+    QStringList heard;
+    {
+        HeardWarnings warnings;
+        pixmap = settledPicture(loader, kName, 1.0);
+        heard = warnings.lines();
+    }
+    QVERIFY(loader.settled(kName, 1.0));
+    const bool builtIn = rgb(pixmap.toImage()) == rgb(QImage(QStringLiteral(":/") + kName));
+    const QRegularExpression refusal(
+        QStringLiteral("^Tarvel: ignoring picture file \"C 5\\.dat\": ") + line + "$");
+    const bool refused = heard.size() == 1 && refusal.match(heard.first()).hasMatch();
+    if (outcome == "refused" || (outcome == "either" && !heard.isEmpty())) {
+        QVERIFY2(refused, qPrintable(heard.join('\n')));
+        QVERIFY(builtIn);
+        return;
+    }
+    QVERIFY2(heard.filter(QStringLiteral("ignoring")).isEmpty(), qPrintable(heard.join('\n')));
+    QVERIFY(!pixmap.isNull());
+    QVERIFY(pixmap.width() <= 73 && pixmap.height() <= 97);
+    QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+}
+
+void PictureLoaderTest::misbehavingDecoderIsReplaced_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("line");  // after the file's name
+    QTest::newRow("hangs") << QByteArray("hang") << QStringLiteral("its decoder took too long");
+    QTest::newRow("crashes") << QByteArray("crash")
+                             << QStringLiteral("its decoder crashed (SIGSEGV)");
+    // The sanitizer's allocator reports running out itself, and ends the process.
+#if defined(__SANITIZE_ADDRESS__)
+    QTest::newRow("allocates past its limit")
+        << QByteArray("allocate") << QStringLiteral("its decoder crashed (it ended with status 1)");
+#else
+    QTest::newRow("allocates past its limit")
+        << QByteArray("allocate") << QStringLiteral("its decoder ran out of memory");
+#endif
+    QTest::newRow("opens a file") << QByteArray("open")
+                                  << QStringLiteral(
+                                         "its decoder tried a system call it may not make");
+    QTest::newRow("starts a program")
+        << QByteArray("execve")
+        << QStringLiteral("its decoder tried a system call it may not make");
+    QTest::newRow("answers nonsense")
+        << QByteArray("nonsense") << QStringLiteral("its decoder answered nonsense");
+}
+
+// A decoder that hangs, crashes, overallocates, breaks its filter or answers what it was not
+// asked is killed and waited for: its file shows the built-in copy, one line says what happened,
+// and the next file goes to a fresh decoder. No decoder is left behind.
+void PictureLoaderTest::misbehavingDecoderIsReplaced() {
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(kName), "BMtarvel-test:" + fault));
+    const QImage picture = solid(73, 97, QColor(200, 30, 160));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("C 6.dat")), encoded(picture, "PNG")));
+    {
+        PictureLoader loader = themeLoader({dir.path()}, tarvel::fixtures::faultyDecoder());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file "
+                                                               "\"C 5\\.dat\": ") +
+                                                QRegularExpression::escape(line) + "$"));
+        QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()),
+                 rgb(QImage(QStringLiteral(":/") + kName)));
+        QCOMPARE(rgb(settledPicture(loader, QStringLiteral("C 6.dat"), 1.0).toImage()), picture);
+        // The one that misbehaved has been waited for: only the fresh one is left.
+        QCOMPARE(decoderChildren(), 1);
+    }
+}
+
+void PictureLoaderTest::noDecoderNoThemeFiles_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("environment");  // set while it starts
+    QTest::addColumn<QString>("line");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/tarvel-picture-decoder")
+                             << QByteArray()
+                             << QStringLiteral(
+                                    "its decoder, tarvel-picture-decoder, is missing or "
+                                    "cannot be run");
+    QTest::newRow("not executable") << QStringLiteral("plain file") << QByteArray()
+                                    << QStringLiteral(
+                                           "its decoder, tarvel-picture-decoder, is "
+                                           "missing or cannot be run");
+    // As on a kernel or in a container without seccomp.
+    QTest::newRow("cannot confine itself")
+        << QStringLiteral(TARVEL_TEST_DECODER) << QByteArray("TARVEL_TEST_NO_SECCOMP")
+        << QStringLiteral("its decoder cannot confine itself on this system");
+}
+
+// Without a decoder that runs confined, every theme file is refused with a line that says why,
+// and the built-in copies are used: no theme file is ever decoded in the game's own process.
+void PictureLoaderTest::noDecoderNoThemeFiles() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    for (const QString& name : {kName, QStringLiteral("C 6.dat")})
+        QVERIFY(writeFile(dir.filePath(name), encoded(solid(73, 97, Qt::cyan), "PNG")));
+    if (program == "plain file") {
+        program = dir.filePath(QStringLiteral("tarvel-picture-decoder"));
+        QVERIFY(writeFile(program, "#!/bin/sh\n"));
+    }
+    if (!environment.isEmpty())
+        qputenv(environment.constData(), "1");
+    const auto unset = qScopeGuard([&] {
+        if (!environment.isEmpty())
+            qunsetenv(environment.constData());
+    });
+    PictureLoader loader = themeLoader({dir.path()}, {program});
+    for (const QString& name : {kName, QStringLiteral("C 6.dat")}) {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
+                                             QRegularExpression::escape(name) +
+                                             "\": " + QRegularExpression::escape(line) + "$"));
+        QCOMPARE(rgb(settledPicture(loader, name, 1.0).toImage()),
+                 rgb(QImage(QStringLiteral(":/") + name)));
+    }
+}
+
+// A folder whose reads never return holds neither the window's thread nor the game: picture()
+// gives the built-in copy at once, the window answers while the worker waits, and after the
+// stall limit the picture is given up with one line.
+void PictureLoaderTest::stalledFolderLeavesTheWindowAnswering() {
+    QTemporaryDir parent;
+    const QString stalled = parent.filePath(QLatin1String(kStalledMark));
+    QVERIFY(QDir().mkdir(stalled));
+    QVERIFY(writeFile(QDir(stalled).filePath(kName), encoded(solid(73, 97, Qt::cyan), "PNG")));
+    {
+        const std::lock_guard lock(g_stall.mutex);
+        g_stall.entered = false;
+        g_stall.released = false;
+    }
+    const auto release = qScopeGuard([] {
+        const std::lock_guard lock(g_stall.mutex);
+        g_stall.released = true;
+        g_stall.changed.notify_all();
+    });
+    PictureLoader loader = themeLoader({stalled});
+    const QPixmap first = loader.picture(kName, 1.0);
+    QCOMPARE(rgb(first.toImage()), rgb(QImage(QStringLiteral(":/") + kName)));
+    {
+        std::unique_lock lock(g_stall.mutex);
+        QVERIFY(g_stall.changed.wait_for(lock, std::chrono::seconds(10),
+                                         [] { return g_stall.entered; }));
+    }
+    // The worker is held in the folder; the window's thread takes typing meanwhile.
+    QLineEdit edit;
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("Ada"));
+    QCOMPARE(edit.text(), QStringLiteral("Ada"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Tarvel: picture \"C 5\\.dat\" not read: its folder did not answer "
+                             "within 2 seconds; using the built-in copy$")));
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), rgb(first.toImage()));
+    QVERIFY(loader.settled(kName, 1.0));
+    // While it has not answered, what is asked for next is not waited for again.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Tarvel: picture \"C 6\\.dat\" not read: its folder has not "
+                             "answered; using the built-in copy$")));
+    QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+    QVERIFY(loader.settled(QStringLiteral("C 6.dat"), 1.0));
 }
 
 // A box covers its place in logical pixels at any density: a companion is copied pixel for

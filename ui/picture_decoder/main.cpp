@@ -103,8 +103,12 @@ int main(int argc, char* argv[]) {
     }
     std::set_new_handler(&outOfMemory);
     loadReaders();
-    if (const std::string why = confinement::confine(std::strtol(argv[1], nullptr, 10));
-        !why.empty()) {
+    std::string why = confinement::confine(std::strtol(argv[1], nullptr, 10));
+#ifdef TARVEL_DECODER_TEST_HOOKS
+    if (test_hooks::confinementFails())
+        why = "seccomp is not available (a test's wish)";
+#endif
+    if (!why.empty()) {
         std::fprintf(stderr, "tarvel-picture-decoder: cannot confine itself: %s\n", why.c_str());
         ::_exit(decoder::kExitCannotConfine);
     }

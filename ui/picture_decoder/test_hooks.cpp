@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "pictures/decoder_protocol.h"
 
 namespace tarvel::test_hooks {
+
+bool confinementFails() {
+    return std::getenv("TARVEL_TEST_NO_SECCOMP") != nullptr;
+}
 
 void act(const QByteArray& data) {
     const QByteArray prefix = "BMtarvel-test:";
@@ -29,8 +33,9 @@ void act(const QByteArray& data) {
     } else if (word == "allocate") {
         std::vector<char*> held;
         for (;;) {
-            char* block = new char[16 << 20];
-            std::memset(block, 1, 16 << 20);
+            // Memory is counted as it is mapped, touched or not.
+            char* block = new char[64 << 20];
+            block[0] = 1;
             held.push_back(block);
         }
     } else if (word == "open") {

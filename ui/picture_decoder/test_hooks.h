@@ -11,4 +11,8 @@ namespace tarvel::test_hooks {
 // nonsense) makes the decoder do that instead of decoding it.
 void act(const QByteArray& data);
 
+// With TARVEL_TEST_NO_SECCOMP set, the decoder fails to confine itself, as on a system without
+// seccomp.
+bool confinementFails();
+
 }  // namespace tarvel::test_hooks

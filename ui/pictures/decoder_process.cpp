@@ -119,6 +119,8 @@ QString howItEnded(int status) {
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (code == decoder::kExitOutOfMemory)
         return QStringLiteral("its decoder ran out of memory");
+    if (code == 0)
+        return QStringLiteral("its decoder ended before it answered");
     return QStringLiteral("its decoder crashed (it ended with status %1)").arg(code);
 }
 
