@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -20,6 +21,7 @@
 #include "picture_fixtures_loader.h"
 #include "pictures/picture_formats.h"
 #include "pictures/picture_loader.h"
+#include "qt_decoder_internals.h"
 #include "window_test_support.h"
 
 using tarvel::checkPicture;
@@ -194,6 +196,7 @@ class ImageGuardTest : public QObject {
     void gifKeepsItsFirstPicture();
     void gifCodesAreCounted_data();
     void gifCodesAreCounted();
+    void qtDecodesBmpIntoTheCallersImage();
     void jpegSegmentsAndMemoryAreBounded_data();
     void jpegSegmentsAndMemoryAreBounded();
     void bmpShowsOnlyWhatTheFileHolds_data();
@@ -528,6 +531,26 @@ void ImageGuardTest::gifCodesAreCounted() {
         QCOMPARE(QImage::fromData(check.data, "GIF").convertToFormat(QImage::Format_RGB32),
                  source.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// What qt_decoder_internals.h says of Qt's BMP reader: given an image of the size and format it
+// would make, it decodes into that image's own memory, and leaves what the file does not define
+// as it was. The two-fill decoding of a BMP rests on both.
+void ImageGuardTest::qtDecodesBmpIntoTheCallersImage() {
+    const QByteArray data = tarvel::fixtures::cutShort(QImage::Format_RGB32);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage image(reader.size(), reader.imageFormat());
+    QVERIFY(!image.isNull());
+    image.fill(qRgb(1, 2, 3));
+    const uchar* bits = image.constBits();
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.constBits(), bits);
+    // Rows run bottom first: the top third is not in the file.
+    QCOMPARE(image.pixel(0, 0), qRgb(1, 2, 3));
+    QVERIFY(image.pixel(0, 96) != qRgb(1, 2, 3));
 }
 
 void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
