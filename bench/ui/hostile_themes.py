@@ -13,6 +13,7 @@ The themes, each made here at the size of the 4 MiB file cap:
 - gif-chain, jpeg-comments, jpeg-progressive-cmyk, bmp-24-cut, bmp-8-cut, bmp-1-cut,
   bmp-rle8-short, bmp-rle4-short, bmp-rle8-delta: each file the tests' picture_samples writes
   (the floods at the cap), for all 38 names;
+- sound: the 38 ordinary PNG files of the source tree's own set, for what an honest theme costs;
 - none: an empty folder, so the built-in pictures, for reference; with --interleave it runs
   again before each other theme, so a drift of the machine shows beside each row.
 - bmp-1-huge, jpeg-progressive-bad-scan, jpeg-profile, png-16mib, bmp-rle8-4096: the third
@@ -161,6 +162,11 @@ def make_themes(work, wanted, build):
             themes[name] = folder(name)
             with open(os.path.join(made, name + ".dat"), "rb") as source:
                 all_names(themes[name], source.read())
+    if "sound" in wanted:
+        themes["sound"] = folder("sound")
+        assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+        for name in PICTURES:
+            shutil.copy(os.path.join(assets, name), themes["sound"])
     if "none" in wanted:
         themes["none"] = folder("none")
     return themes
@@ -246,7 +252,8 @@ def main():
                         help="a program to measure, again for each (default: the build's own)")
     parser.add_argument("--timeout", type=float, default=120)
     parser.add_argument("--themes", nargs="+",
-                        default=["none", "inflate", "scans", "svg-fifo", "svg-png", "large"]
+                        default=["none", "sound", "inflate", "scans", "svg-fifo", "svg-png",
+                                 "large"]
                         + SAMPLES)
     parser.add_argument("--interleave", action="store_true",
                         help="run the built-in set (none) again before each other theme")

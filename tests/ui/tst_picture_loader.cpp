@@ -190,6 +190,14 @@ struct Stall {
 Stall g_stall;
 const char* const kStalledMark = "stalled-folder";
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 }  // namespace
 
 extern "C" int stat(const char* path, struct stat* info) noexcept {
@@ -691,26 +699,31 @@ void PictureLoaderTest::hostileFilesThroughTheDecoder() {
 
 void PictureLoaderTest::misbehavingDecoderIsReplaced_data() {
     QTest::addColumn<QByteArray>("fault");
-    QTest::addColumn<QString>("line");  // after the file's name
-    QTest::newRow("hangs") << QByteArray("hang") << QStringLiteral("its decoder took too long");
+    QTest::addColumn<QString>("line");  // after the file's name, as a pattern
+    const auto exactly = [](const char* text) {
+        return QRegularExpression::escape(QString::fromLatin1(text));
+    };
+    // The sanitizer build's runtime reports a crash or its allocator running out itself, and
+    // then ends the process by abort() or with status 1.
+    const QString reported =
+        QStringLiteral("its decoder crashed \\((SIGABRT|it ended with status 1)\\)");
+    QTest::newRow("hangs") << QByteArray("hang") << exactly("its decoder took too long");
     QTest::newRow("crashes") << QByteArray("crash")
-                             << QStringLiteral("its decoder crashed (SIGSEGV)");
-    // The sanitizer's allocator reports running out itself, and ends the process.
-#if defined(__SANITIZE_ADDRESS__)
+                             << (kSanitized ? reported : exactly("its decoder crashed (SIGSEGV)"));
     QTest::newRow("allocates past its limit")
-        << QByteArray("allocate") << QStringLiteral("its decoder crashed (it ended with status 1)");
-#else
-    QTest::newRow("allocates past its limit")
-        << QByteArray("allocate") << QStringLiteral("its decoder ran out of memory");
-#endif
+        << QByteArray("allocate")
+        << (kSanitized ? reported : exactly("its decoder ran out of memory"));
+    // There open() fails instead, so that the runtime's reports are written whole (see
+    // confinement.h); the file is then not a picture.
     QTest::newRow("opens a file") << QByteArray("open")
-                                  << QStringLiteral(
-                                         "its decoder tried a system call it may not make");
+                                  << (kSanitized
+                                          ? QStringLiteral("it is not a picture Tarvel can read .*")
+                                          : exactly(
+                                                "its decoder tried a system call it may not make"));
     QTest::newRow("starts a program")
-        << QByteArray("execve")
-        << QStringLiteral("its decoder tried a system call it may not make");
+        << QByteArray("execve") << exactly("its decoder tried a system call it may not make");
     QTest::newRow("answers nonsense")
-        << QByteArray("nonsense") << QStringLiteral("its decoder answered nonsense");
+        << QByteArray("nonsense") << exactly("its decoder answered nonsense");
 }
 
 // A decoder that hangs, crashes, overallocates, breaks its filter or answers what it was not
@@ -728,7 +741,7 @@ void PictureLoaderTest::misbehavingDecoderIsReplaced() {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file "
                                                                "\"C 5\\.dat\": ") +
-                                                QRegularExpression::escape(line) + "$"));
+                                                line + "$"));
         QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()),
                  rgb(QImage(QStringLiteral(":/") + kName)));
         QCOMPARE(rgb(settledPicture(loader, QStringLiteral("C 6.dat"), 1.0).toImage()), picture);

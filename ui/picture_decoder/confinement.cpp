@@ -18,6 +18,17 @@
 
 #include "pictures/decoder_protocol.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVEL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVEL_SANITIZED 1
+#endif
+#endif
+#ifdef TARVEL_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace tarvel::confinement {
 
 namespace {
@@ -50,33 +61,51 @@ using Filter = std::unique_ptr<void, decltype(&seccomp_release)>;
 
 std::string installFilter() {
     // Anything not allowed below ends the process at once, with SIGSYS, which the game reports.
+    // The sanitizer build's runtime asks for more as it writes a report (the terminal's modes,
+    // its memory map): there a call not allowed fails instead, so that the report reaches the
+    // game whole, and only exec, sockets and ptrace end the process.
+#ifdef TARVEL_SANITIZED
+    const Filter filter(seccomp_init(SCMP_ACT_ERRNO(ENOSYS)), &seccomp_release);
+#else
     const Filter filter(seccomp_init(SCMP_ACT_KILL_PROCESS), &seccomp_release);
+#endif
     if (!filter)
         return "the system-call filter cannot be made";
     scmp_filter_ctx context = filter.get();
     int result = 0;
-    const auto allow = [&](int call, unsigned count = 0, scmp_arg_cmp a = {}, scmp_arg_cmp b = {}) {
+    const auto allow = [&](int call) {
         if (result == 0)
-            result = count == 0   ? seccomp_rule_add(context, SCMP_ACT_ALLOW, call, 0)
-                     : count == 1 ? seccomp_rule_add(context, SCMP_ACT_ALLOW, call, 1, a)
-                                  : seccomp_rule_add(context, SCMP_ACT_ALLOW, call, 2, a, b);
+            result = seccomp_rule_add(context, SCMP_ACT_ALLOW, call, 0);
     };
-    allow(SCMP_SYS(read), 1, SCMP_A0(SCMP_CMP_EQ, decoder::kSocket));
-    allow(SCMP_SYS(write), 1, SCMP_A0(SCMP_CMP_EQ, decoder::kSocket));
-    allow(SCMP_SYS(write), 1, SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO));
-    allow(SCMP_SYS(writev), 1, SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO));
+    const auto allowIf = [&](int call, scmp_arg_cmp holds) {
+        if (result == 0)
+            result = seccomp_rule_add(context, SCMP_ACT_ALLOW, call, 1, holds);
+    };
+    // Argument `arg` is `value`; its bits in `mask` are `value`.
+    const auto equals = [](unsigned arg, scmp_datum_t value) {
+        return scmp_arg_cmp{arg, SCMP_CMP_EQ, value, 0};
+    };
+    const auto masked = [](unsigned arg, scmp_datum_t mask, scmp_datum_t value) {
+        return scmp_arg_cmp{arg, SCMP_CMP_MASKED_EQ, mask, value};
+    };
+    allowIf(SCMP_SYS(read), equals(0, decoder::kSocket));
+    allowIf(SCMP_SYS(write), equals(0, decoder::kSocket));
+    allowIf(SCMP_SYS(write), equals(0, STDERR_FILENO));
+    allowIf(SCMP_SYS(writev), equals(0, STDERR_FILENO));
     // Memory, never executable: no code can be written and then run.
-    allow(SCMP_SYS(mmap), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
-    allow(SCMP_SYS(mprotect), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
+    allowIf(SCMP_SYS(mmap), masked(2, PROT_EXEC, 0));
+    allowIf(SCMP_SYS(mprotect), masked(2, PROT_EXEC, 0));
     allow(SCMP_SYS(munmap));
     allow(SCMP_SYS(mremap));
     allow(SCMP_SYS(brk));
     allow(SCMP_SYS(madvise));
     // Qt converts a large picture's pixels on threads of its own, which may start as the
     // picture decodes: threads, which share the filter, but never a new process.
-    allow(SCMP_SYS(clone), 1, SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD));
-    if (result == 0)  // clone3's flags cannot be seen by a filter; the C library falls back
+    allowIf(SCMP_SYS(clone), masked(0, CLONE_THREAD, CLONE_THREAD));
+#ifndef TARVEL_SANITIZED  // there every call not allowed fails so already
+    if (result == 0)      // clone3's flags cannot be seen by a filter; the C library falls back
         result = seccomp_rule_add(context, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0);
+#endif
     allow(SCMP_SYS(set_robust_list));
     allow(SCMP_SYS(rseq));
     allow(SCMP_SYS(sched_getaffinity));
@@ -91,8 +120,24 @@ std::string installFilter() {
     allow(SCMP_SYS(gettid));
     allow(SCMP_SYS(sigaltstack));
     allow(SCMP_SYS(rt_sigprocmask));
+    allow(SCMP_SYS(rt_sigaction));
+    // abort() ends the process by a signal to itself, and to nothing else.
+    allowIf(SCMP_SYS(tgkill), equals(0, static_cast<scmp_datum_t>(::getpid())));
     allow(SCMP_SYS(exit));
     allow(SCMP_SYS(exit_group));
+#ifdef TARVEL_SANITIZED
+    // Opening a file and starting a process fail here: the runtime reads its memory map and
+    // tries to start its symbolizer as it reports, and then writes its report unsymbolized.
+    for (const int call : {SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(openat2), SCMP_SYS(creat)}) {
+        if (result == 0)
+            result = seccomp_rule_add(context, SCMP_ACT_ERRNO(EACCES), call, 0);
+    }
+    for (const int call : {SCMP_SYS(execve), SCMP_SYS(execveat), SCMP_SYS(socket),
+                           SCMP_SYS(connect), SCMP_SYS(ptrace)}) {
+        if (result == 0)
+            result = seccomp_rule_add(context, SCMP_ACT_KILL_PROCESS, call, 0);
+    }
+#endif
     if (result != 0)
         return failed("the system-call filter cannot be made", -result);
     result = seccomp_load(context);
@@ -126,6 +171,10 @@ std::string confine(long parent) {
         return failed("it cannot give up new privileges", errno);
     if (::prctl(PR_SET_DUMPABLE, 0) != 0)
         return failed("it cannot be made undumpable", errno);
+#ifdef TARVEL_SANITIZED
+    // The runtime reads its memory map and readies its symbolizer while it still can.
+    __sanitizer_sandbox_on_notify(nullptr);
+#endif
     return installFilter();
 }
 

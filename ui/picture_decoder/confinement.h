@@ -14,7 +14,9 @@ constexpr long kProcessorSeconds = 2;
 // the game's (`parent`), sets its limits (memory, processor time, no files written, no core),
 // takes no new privileges and installs a filter that leaves only reading the socket, writing
 // the socket and standard error, memory without execution, threads (Qt's own), and the ways
-// to end: no open, no exec, no new process, no socket, no ptrace. Empty when
+// to end: no open, no exec, no new process, no socket, no ptrace. (In the sanitizer build a
+// call outside the list, open among them, fails rather than ending the process, so that the
+// runtime's report is written whole; exec, sockets and ptrace still end it.) Empty when
 // done, else why not: the caller must then not decode anything.
 std::string confine(long parent);
 
