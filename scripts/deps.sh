@@ -3,6 +3,8 @@
 
 tarvel_build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev
     libwayland-dev libxcb1-dev libfontconfig-dev pkg-config fonts-liberation2 fonts-dejavu-core)
+# The picture decoder's system-call filter.
+tarvel_build_packages+=(libseccomp-dev)
 # lupdate and lrelease for the translation catalogs.
 tarvel_build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
 # dpkg-buildflags and dpkg-shlibdeps, and file, which CPack runs on the program.

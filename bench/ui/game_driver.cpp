@@ -9,13 +9,14 @@
 // a game takes milliseconds. One action per turn of the event loop, as a player's clicks come.
 // Lines on standard output:
 //   table <ms> rss <kB> peak <kB>         the table window is shown, <ms> after the plugin loaded
-//   game <n> heap <bytes> rss <kB> anon <kB> peak <kB>
+//   game <n> heap <bytes> rss <kB> anon <kB> peak <kB> turn <us>
 // after game n: the heap in use (malloc's own count), resident and anonymous resident memory,
-// and the peak resident memory so far. Given a warm-up, after that game and after the last one
-// the driver leaves the program idle for 31 s, as a player's game leaves it idle for longer
-// than that, so that Qt's own timed clean-ups (its pixmap cache drops unused keys every 30 s)
-// run, and then prints
-//   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB>
+// the peak resident memory so far, and the longest the window's thread has been away from the
+// driver's turns since the welcome dialog showed (a turn is one pass of the event loop). Given a
+// warm-up, after that game and after the last one the driver leaves the program idle for 31 s, as a
+// player's game leaves it idle for longer than that, so that Qt's own timed clean-ups (its pixmap
+// cache drops unused keys every 30 s) run, and then prints
+//   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB> turn <us>
 // After the last game the table is closed and the program ends as after Game, Exit.
 #include <malloc.h>
 
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -83,6 +85,10 @@ class GameDriver : public QObject {
 
   private:
     void step() {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_answered)
+            m_longestTurn = std::max(m_longestTurn, now - m_lastStep);
+        m_lastStep = now;
         if (!m_table) {
             if (!m_answered)
                 answerWelcome();
@@ -172,9 +178,9 @@ class GameDriver : public QObject {
 
     void report(const char* what) {
         const struct mallinfo2 heap = mallinfo2();
-        std::printf("%s %d heap %zu rss %ld anon %ld peak %ld\n", what, m_played,
+        std::printf("%s %d heap %zu rss %ld anon %ld peak %ld turn %lld\n", what, m_played,
                     heap.uordblks + heap.hblkhd, statusKb("VmRSS"), statusKb("RssAnon"),
-                    statusKb("VmHWM"));
+                    statusKb("VmHWM"), m_longestTurn / 1000);
         std::fflush(stdout);
     }
 
@@ -192,6 +198,8 @@ class GameDriver : public QObject {
     QElapsedTimer m_clock;
     QMainWindow* m_table = nullptr;
     bool m_answered = false;
+    qint64 m_lastStep = 0;
+    qint64 m_longestTurn = 0;  // ns
     int m_played = 0;
     std::mt19937 m_random{2026};
 };

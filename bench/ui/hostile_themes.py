@@ -13,13 +13,20 @@ The themes, each made here at the size of the 4 MiB file cap:
 - gif-chain, jpeg-comments, jpeg-progressive-cmyk, bmp-24-cut, bmp-8-cut, bmp-1-cut,
   bmp-rle8-short, bmp-rle4-short, bmp-rle8-delta: each file the tests' picture_samples writes
   (the floods at the cap), for all 38 names;
+- sound: the 38 ordinary PNG files of the source tree's own set, for what an honest theme costs;
 - none: an empty folder, so the built-in pictures, for reference; with --interleave it runs
   again before each other theme, so a drift of the machine shows beside each row.
+- bmp-1-huge, jpeg-progressive-bad-scan, jpeg-profile, png-16mib, bmp-rle8-4096: the third
+  round's files, as picture_samples writes them, for all 38 names.
 Each program runs on the offscreen platform (or with --x11 under Xvfb and openbox) with the game
 driver of --build loaded (see
 game_driver.cpp), from each theme folder in turn, and plays one game. Printed: the time from
-start to the table and to the end of the game, the peak resident memory (VmHWM) by each, and
-the lines on standard error: those refusing a file, and any others.
+start to the table and to the end of the game (the last of --games), the peak resident memory
+(VmHWM) by each, the
+longest the window's thread was away from the driver's turns, and the lines on standard error:
+those refusing a file, and any others. With --decoder, each theme's "C 0.dat" is also given
+once to the build's picture decoder as the game gives it (a card's box), with no deadline, and
+its time from the request to the answer, its peak resident memory and its answer are printed.
 A run that has not finished after --timeout seconds is stopped and shown as such.
 
 Usage: hostile_themes.py --build BUILD_DIR [--program TARVEL ...] [--timeout S]
@@ -29,10 +36,12 @@ import argparse
 import contextlib
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
@@ -44,7 +53,8 @@ import measure  # noqa: E402  (the private bus and the X session)
 from package_checks import PICTURES  # noqa: E402  (the names of the table's pictures)
 CAP = 4 * 1024 * 1024
 SAMPLES = ["gif-chain", "jpeg-comments", "jpeg-progressive-cmyk", "bmp-24-cut", "bmp-8-cut",
-           "bmp-1-cut", "bmp-rle8-short", "bmp-rle4-short", "bmp-rle8-delta"]
+           "bmp-1-cut", "bmp-rle8-short", "bmp-rle4-short", "bmp-rle8-delta", "bmp-1-huge",
+           "jpeg-progressive-bad-scan", "jpeg-profile", "png-16mib", "bmp-rle8-4096"]
 
 
 def chunk(kind, data):
@@ -152,21 +162,27 @@ def make_themes(work, wanted, build):
             themes[name] = folder(name)
             with open(os.path.join(made, name + ".dat"), "rb") as source:
                 all_names(themes[name], source.read())
+    if "sound" in wanted:
+        themes["sound"] = folder("sound")
+        assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+        for name in PICTURES:
+            shutil.copy(os.path.join(assets, name), themes["sound"])
     if "none" in wanted:
         themes["none"] = folder("none")
     return themes
 
 
-def measure_run(program, plugins, theme, timeout, env, work):
+def measure_run(program, plugins, theme, timeout, env, work, games=1):
     log = os.path.join(work, "stderr.log")
     with open(log, "w") as stderr:
-        lines, ended = game_growth.run_games(program, plugins, theme, 1, timeout=timeout,
+        lines, ended = game_growth.run_games(program, plugins, theme, games, timeout=timeout,
                                              env=env, stderr=stderr)
     with open(log, errors="replace") as stderr:
         said = [line for line in stderr if "XDG_RUNTIME_DIR" not in line]
     refused = sum(line.startswith("Tarvel: ignoring picture file") for line in said)
     table = next(((t, w) for t, w in lines if w[0] == "table"), None)
-    game = next(((t, game_growth.figures(w)) for t, w in lines if w[0] == "game"), None)
+    game = next(((t, game_growth.figures(w)) for t, w in reversed(lines) if w[0] == "game"),
+                None)
     cell = []
     if table:
         cell.append(f"{table[0]:8.2f} s {int(table[1][5]) / 1024:7.1f} MB")
@@ -174,10 +190,59 @@ def measure_run(program, plugins, theme, timeout, env, work):
         cell.append(f"{'none in ' + str(timeout) + ' s':>19}")
     if game:
         cell.append(f"{game[0]:8.2f} s {game[1]['peak'] / 1024:7.1f} MB")
+        turn = game[1].get("turn")
+        cell.append(f"{turn / 1000:8.1f} ms" if turn is not None else f"{'':>11}")
     else:
         cell.append(f"{'stopped' if not ended else 'none':>19}")
+        cell.append(f"{'':>11}")
     cell.append(f"{refused:7d} {len(said) - refused:6d}")
     return "  ".join(cell)
+
+
+def decoder_figures(decoder, data):
+    """Gives `data` to the picture decoder as the game does, over a socket pair as descriptor 3,
+    and returns its time from the request to the whole answer, its peak resident memory and
+    what it answered."""
+    ours, theirs = socket.socketpair()
+    program = subprocess.Popen([decoder, str(os.getpid())], close_fds=False,
+                               preexec_fn=lambda: os.dup2(theirs.fileno(), 3),
+                               stderr=subprocess.DEVNULL)
+    theirs.close()
+    ours.settimeout(30)
+
+    def take(size):
+        got = b""
+        while len(got) < size:
+            more = ours.recv(size - len(got))
+            if not more:
+                return None
+            got += more
+        return got
+
+    try:
+        if take(4) != b"TPD1":
+            return f"did not start ({program.wait()})"
+        start = time.monotonic()
+        ours.sendall(struct.pack("=IHH", len(data), 73, 97) + data)
+        header = take(8)
+        answer = None
+        if header:
+            size, width, height = struct.unpack("=IHH", header)
+            text = take(size)
+            pixels = take(width * height * 4) if text is not None else None
+            if pixels is not None:
+                first = text.decode(errors="replace").split("\n")[0]
+                answer = f"{width} x {height}" if width else f"refused: {first[:60]}"
+        took = (time.monotonic() - start) * 1000
+        with open(f"/proc/{program.pid}/status") as status:
+            peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    except (OSError, socket.timeout, StopIteration):
+        answer, took, peak = None, 0, 0
+    ours.close()
+    status = program.wait()
+    if answer is None:
+        return f"no answer, ended with {status}"
+    return f"{took:8.1f} ms {peak / 1024:7.1f} MB  {answer}"
 
 
 def main():
@@ -187,12 +252,17 @@ def main():
                         help="a program to measure, again for each (default: the build's own)")
     parser.add_argument("--timeout", type=float, default=120)
     parser.add_argument("--themes", nargs="+",
-                        default=["none", "inflate", "scans", "svg-fifo", "svg-png", "large"]
+                        default=["none", "sound", "inflate", "scans", "svg-fifo", "svg-png",
+                                 "large"]
                         + SAMPLES)
     parser.add_argument("--interleave", action="store_true",
                         help="run the built-in set (none) again before each other theme")
     parser.add_argument("--x11", action="store_true",
                         help="run under Xvfb with openbox instead of the offscreen platform")
+    parser.add_argument("--games", type=int, default=1,
+                        help="games a run plays; game over is the last one's, the peak the run's")
+    parser.add_argument("--decoder", action="store_true",
+                        help="also measure the build's picture decoder on each theme's C 0.dat")
     measure.add_bus_flag(parser)
     args = parser.parse_args()
     if args.x11:
@@ -209,13 +279,22 @@ def main():
                    if args.x11 else contextlib.nullcontext())
         with session as running:
             env = measure.x_environment(running, work) if args.x11 else None
-            print(f"{'theme':<22} {'program':<30} {'start→table, peak':>19}  "
-                  f"{'start→game over, peak':>19}  {'refused':>7} {'other':>6}")
+            print(f"{'theme':<26} {'program':<30} {'start→table, peak':>19}  "
+                  f"{'start→game over, peak':>19}  {'turn':>11}  {'refused':>7} {'other':>6}")
             for name in order:
                 for program in programs:
-                    print(f"{name:<22} {program[-30:]:<30} "
-                          f"{measure_run(program, plugins, themes[name], args.timeout, env, work)}",
-                          flush=True)
+                    figures = measure_run(program, plugins, themes[name], args.timeout, env, work,
+                                          args.games)
+                    print(f"{name:<26} {program[-30:]:<30} {figures}", flush=True)
+            if args.decoder:
+                decoder = os.path.join(build, "ui", "app", "tarvel-picture-decoder")
+                print(f"\n{'theme':<26} {'decoder: request→answer, peak, answer'}")
+                for name in dict.fromkeys(order):
+                    sample = os.path.join(themes[name], "C 0.dat")
+                    if os.path.exists(sample):
+                        with open(sample, "rb") as source:
+                            print(f"{name:<26} {decoder_figures(decoder, source.read())}",
+                                  flush=True)
 
 
 if __name__ == "__main__":

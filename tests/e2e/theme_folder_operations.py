@@ -22,10 +22,25 @@ sys.dont_write_bytecode = True
 # with their paths (strace -y), the working directory as AT_FDCWD</path>.
 CALL = re.compile(r"^\d+\s+(\w+)\((.*)\)\s+=")
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+RESUMED = re.compile(r"^\d+\s+<\.\.\. \w+ resumed>\s?")
 FD_PATH = re.compile(r"(AT_FDCWD|\d+)<([^>]*)>")
 SAFE_READ = ["newfstatat", "openat", "newfstatat", "read", "close"]
 # Calls whose quoted arguments are data or names of no file, not paths.
 NOT_PATHS = ("read", "write", "pread", "pwrite", "recv", "send", "memfd_create", "ioctl")
+
+
+def whole_calls(trace):
+    """The trace's lines, a call another thread interrupted joined up again: strace writes
+    "PID name(args <unfinished ...>" and later "PID <... name resumed>rest"."""
+    unfinished = {}
+    for line in trace:
+        pid = line.split(" ", 1)[0]
+        if line.rstrip().endswith("<unfinished ...>"):
+            unfinished[pid] = line.rstrip()[:-len("<unfinished ...>")]
+        elif RESUMED.match(line) and pid in unfinished:
+            yield unfinished.pop(pid) + RESUMED.sub("", line, count=1)
+        else:
+            yield line
 
 
 def touches(line, folder):
@@ -40,7 +55,12 @@ def touches(line, folder):
             names.append(os.path.basename(path))
         elif kind != "AT_FDCWD" and path == folder:
             names.append(".")
-    for path in [] if name.startswith(NOT_PATHS) else QUOTED.findall(args):
+    quoted = [] if name.startswith(NOT_PATHS) else QUOTED.findall(args)
+    # A program started (the picture decoder) is named by its first argument; the rest are its
+    # arguments.
+    if name.startswith("execve"):
+        quoted = quoted[:1]
+    for path in quoted:
         if not path:
             continue
         full = os.path.normpath(os.path.join(folder, path))
@@ -72,10 +92,12 @@ def main():
             notes.write("not a picture\n")
         log = os.path.join(work, "trace")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_PLUGIN_PATH=os.path.abspath(args.driver),
-                   QT_QPA_GENERIC_PLUGINS="tarvelgames:1")
+                   QT_QPA_GENERIC_PLUGINS="tarvelgames:60")
         env.pop("QT_SCALE_FACTOR", None)
         # LeakSanitizer cannot run under ptrace; the sanitizer build's other tests check leaks.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        # The pictures are read on a worker while the games go on: sixty games, a few seconds
+        # under strace, give it the time to read them all.
         # Files, not pipes: a helper the program starts (a bus, say) may hold a pipe open.
         with open(os.path.join(work, "out"), "w+") as out, \
                 open(os.path.join(work, "err"), "w+") as err:
@@ -89,7 +111,7 @@ def main():
                 sys.exit(f"the game did not end well ({status}):\n{err.read()[-2000:]}")
         calls = collections.defaultdict(list)
         with open(log, errors="replace") as trace:
-            for line in trace:
+            for line in whole_calls(trace):
                 name, names = touches(line, os.path.realpath(folder))
                 for touched in set(names):
                     calls[touched].append(name)

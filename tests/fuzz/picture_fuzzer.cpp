@@ -1,6 +1,7 @@
-// libFuzzer target for the picture check and decoding, the one input that comes from outside:
-// any bytes are checked and decoded without a crash, a hang or undefined behaviour, the check's
-// work stays within its bounds, and what is kept fits the box.
+// libFuzzer target for the picture check and the decoder process's decoding, run here in the
+// fuzzer's own process so that its findings stay readable: any bytes are checked and decoded
+// without a crash, a hang or undefined behaviour, the check's work stays within its bounds,
+// and what is kept fits the box.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -10,7 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pictures/image_guard.h"
+#include "picture_decode.h"
+#include "pictures/picture_formats.h"
 
 namespace {
 
@@ -45,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A card's box at double density.
     const QSize box(146, 194);
-    QString problem;
-    const QImage image = tarvel::decodePicture(bytes, box, &problem);
-    expect(image.isNull() != problem.isEmpty(), "an image and a problem, or neither");
-    expect(image.width() <= box.width() && image.height() <= box.height(),
+    const tarvel::DecodedPicture decoded = tarvel::decodePicture(bytes, box);
+    expect(decoded.image.isNull() != decoded.problem.isEmpty(),
+           "an image and a problem, or neither");
+    expect(decoded.image.width() <= box.width() && decoded.image.height() <= box.height(),
            "the picture kept is larger than its box");
     return 0;
 }

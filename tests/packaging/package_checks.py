@@ -134,6 +134,10 @@ def check_tree(root, prefix, picture_dir, sources, version, work, problems):
     program = at(BINDIR, "tarvel")
     problems.expect(os.path.isfile(program) and os.access(program, os.X_OK),
                     f"no program at {program}")
+    # The theme pictures' decoder, where Debian puts a program's helpers.
+    decoder = at("libexec", "tarvel", "tarvel-picture-decoder")
+    problems.expect(os.path.isfile(decoder) and os.access(decoder, os.X_OK),
+                    f"no picture decoder at {decoder}")
 
     # The pictures, where the program looks for them after its working directory.
     problems.expect(picture_dir == os.path.join(prefix, PICTURES_UNDER_PREFIX),

@@ -196,6 +196,65 @@ QByteArray rleRows(int depth, int rows, bool jump) {
     return data + QByteArray("\x00\x01", 2);
 }
 
+QByteArray hugeMonoBmp(int side, qsizetype dataSize) {
+    const QByteArray palette = QByteArray(4, '\0') + QByteArray(3, '\xff') + '\0';
+    const quint32 start = quint32(14 + 40 + palette.size());
+    const QByteArray info =
+        littleEndian(quint32(40)) + littleEndian(qint32(side)) + littleEndian(qint32(side)) +
+        littleEndian(quint16(1)) + littleEndian(quint16(1)) + littleEndian(quint32(0)) +
+        littleEndian(quint32(0)) + littleEndian(quint32(2835)) + littleEndian(quint32(2835)) +
+        littleEndian(quint32(2)) + littleEndian(quint32(0));
+    QByteArray data(dataSize, '\x55');
+    return "BM" + littleEndian(quint32(start + quint32(data.size()))) + littleEndian(quint32(0)) +
+           littleEndian(start) + info + palette + data;
+}
+
+QByteArray progressiveWithBadScan() {
+    QByteArray jpeg = encoded(grey(73, 97), "JPEG", true);
+    // The second scan's spectral selection, Ss and Se, made 70 to 80: beyond the 64 a block has.
+    const qsizetype first = jpeg.indexOf("\xff\xda");
+    const qsizetype second = jpeg.indexOf("\xff\xda", first + 2);
+    const int components = static_cast<uchar>(jpeg[second + 4]);
+    const qsizetype selection = second + 5 + 2 * components;
+    jpeg[selection] = char(70);
+    jpeg[selection + 1] = char(80);
+    return jpeg;
+}
+
+QByteArray jpegWithProfile(qsizetype size) {
+    const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
+    // An ICC profile is cut into APP2 segments of at most 65519 bytes, numbered from 1.
+    constexpr qsizetype kChunk = 65519 - 14;
+    const qsizetype chunks = std::max<qsizetype>(1, (size + kChunk - 1) / kChunk);
+    QByteArray profile(std::max<qsizetype>(size, 132), '\0');
+    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
+    profile.replace(36, 4, "acsp");
+    QByteArray segments;
+    for (qsizetype i = 0; i < chunks; ++i) {
+        const QByteArray part = profile.mid(i * kChunk, kChunk);
+        const QByteArray body = QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(chunks) + part;
+        segments += QByteArray("\xff\xe2", 2) + char((body.size() + 2) >> 8) +
+                    char((body.size() + 2) & 0xFF) + body;
+    }
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+QByteArray largePng(int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(QColor(10, 90, 200, 200));
+    return encoded(image, "PNG");
+}
+
+QByteArray longRleBmp(int side) {
+    QByteArray rle;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; x += 255)
+            rle += char(std::min(255, side - x)) + QByteArray(1, char((x / 255) % 4));
+        rle += QByteArray("\0\0", 2);
+    }
+    return rleBmp(side, side, 8, rle + QByteArray("\0\x01", 2));
+}
+
 QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size) {
     const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
     return {
@@ -208,6 +267,12 @@ QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size) {
         {"bmp-rle8-short", rleBmp(73, 97, 8, rleRows(8, 40, false))},
         {"bmp-rle4-short", rleBmp(73, 97, 4, rleRows(4, 40, false))},
         {"bmp-rle8-delta", rleBmp(73, 97, 8, rleRows(8, 97, true))},
+        // The third round.
+        {"bmp-1-huge", hugeMonoBmp(11584, 1024)},
+        {"jpeg-progressive-bad-scan", progressiveWithBadScan()},
+        {"jpeg-profile", jpegWithProfile(std::min<qsizetype>(size, 4 * 1024 * 1024 - 64 * 1024))},
+        {"png-16mib", largePng(2048)},
+        {"bmp-rle8-4096", longRleBmp(4096)},
     };
 }
 

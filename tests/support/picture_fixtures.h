@@ -43,6 +43,17 @@ QByteArray cutShort(QImage::Format format);
 // a delta over 20 pixels and 30 rows after the first row.
 QByteArray rleRows(int depth, int rows, bool jump);
 
+// A side x side 1-bit BMP holding only `dataSize` bytes of its pixels.
+QByteArray hugeMonoBmp(int side, qsizetype dataSize);
+// A progressive card-sized JPEG whose second scan asks for coefficients a block does not have.
+QByteArray progressiveWithBadScan();
+// A card-sized JPEG carrying a colour profile of about `size` bytes, cut into APP2 segments.
+QByteArray jpegWithProfile(qsizetype size);
+// A side x side RGBA PNG of one colour: small to store, costly to decode.
+QByteArray largePng(int side);
+// A side x side RLE8 BMP of runs of 255 pixels.
+QByteArray longRleBmp(int side);
+
 // One file of each kind a hostile theme folder was found to hold, by name; the floods about
 // `size` bytes.
 QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size);

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -15,15 +16,20 @@
 #include <array>
 #include <memory>
 
+#include "picture_decode.h"
 #include "picture_fixtures.h"
-#include "pictures/image_guard.h"
+#include "picture_fixtures_loader.h"
+#include "pictures/picture_formats.h"
 #include "pictures/picture_loader.h"
+#include "qt_decoder_internals.h"
 #include "window_test_support.h"
 
 using tarvel::checkPicture;
 using tarvel::PictureLoader;
 using tarvel::fixtures::encoded;
 using tarvel::fixtures::grey;
+using tarvel::fixtures::settledPicture;
+using tarvel::fixtures::themeLoader;
 
 namespace {
 QString declaredSizeProblem(const QByteArray& data) {
@@ -190,6 +196,7 @@ class ImageGuardTest : public QObject {
     void gifKeepsItsFirstPicture();
     void gifCodesAreCounted_data();
     void gifCodesAreCounted();
+    void qtDecodesBmpIntoTheCallersImage();
     void jpegSegmentsAndMemoryAreBounded_data();
     void jpegSegmentsAndMemoryAreBounded();
     void bmpShowsOnlyWhatTheFileHolds_data();
@@ -266,7 +273,9 @@ void ImageGuardTest::lyingPngIsRefused_data() {
                               << claim("tEXt", 0xFFFFFFFF, "a PNG chunk may hold");
     QTest::newRow("type that is not text")
         << afterHeader(png, chunk(QByteArray("\0\x01\"z", 4), kLargest))
-        << claim("\\x00\\x01\\x22z", kLargest);
+        << refusal(QStringLiteral("its PNG chunk \"%1\" claims %2 bytes, more than the file holds")
+                       .arg(QString::fromLatin1("\0\x01\"z", 4))
+                       .arg(kLargest));
 }
 
 void ImageGuardTest::lyingPngIsRefused() {
@@ -509,7 +518,9 @@ void ImageGuardTest::gifCodesAreCounted() {
     QFETCH(bool, card);
     tarvel::CheckWork work;
     const tarvel::PictureCheck check = checkPicture(data, &work);
-    QCOMPARE(check.problem, problem);
+    // What follows the end code is judged by the decoding, which knows what Qt's reader does.
+    QCOMPARE(check.problem.isEmpty() ? tarvel::decodePicture(data, QSize()).problem : check.problem,
+             problem);
     if (pixels >= 0)
         QCOMPARE(work.pixels, pixels);
     else
@@ -520,6 +531,26 @@ void ImageGuardTest::gifCodesAreCounted() {
         QCOMPARE(QImage::fromData(check.data, "GIF").convertToFormat(QImage::Format_RGB32),
                  source.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// What qt_decoder_internals.h says of Qt's BMP reader: given an image of the size and format it
+// would make, it decodes into that image's own memory, and leaves what the file does not define
+// as it was. The two-fill decoding of a BMP rests on both.
+void ImageGuardTest::qtDecodesBmpIntoTheCallersImage() {
+    const QByteArray data = tarvel::fixtures::cutShort(QImage::Format_RGB32);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage image(reader.size(), reader.imageFormat());
+    QVERIFY(!image.isNull());
+    image.fill(qRgb(1, 2, 3));
+    const uchar* bits = image.constBits();
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.constBits(), bits);
+    // Rows run bottom first: the top third is not in the file.
+    QCOMPARE(image.pixel(0, 0), qRgb(1, 2, 3));
+    QVERIFY(image.pixel(0, 96) != qRgb(1, 2, 3));
 }
 
 void ImageGuardTest::jpegSegmentsAndMemoryAreBounded_data() {
@@ -569,7 +600,9 @@ void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds_data() {
     QTest::newRow("whole 24-bit") << encoded(card, "BMP") << QPoint(-1, -1) << QPoint(0, 0)
                                   << card.pixel(0, 0);
     for (const auto& [name, data] : fx::hostileSamples(0)) {
-        if (!name.startsWith(QLatin1String("bmp-")))
+        // The card-sized ones: cut short, or RLE that ends early or jumps.
+        if (!name.startsWith(QLatin1String("bmp-")) || name.endsWith(QLatin1String("huge")) ||
+            name.endsWith(QLatin1String("4096")))
             continue;
         // Rows run bottom first: the top is what is missing, except where the delta jumps.
         const QPoint missing = name.endsWith(QLatin1String("delta")) ? QPoint(5, 80) : QPoint(0, 0);
@@ -595,10 +628,9 @@ void ImageGuardTest::bmpShowsOnlyWhatTheFileHolds() {
         mallopt(M_PERTURB, byte);
         for (int i = 0; i < 16; ++i)
             std::make_unique<char[]>(73 * 97 * 4 + size_t(i) * 64);
-        QString problem;
-        const QImage image = tarvel::decodePicture(data, QSize(), &problem);
+        const tarvel::DecodedPicture decoded = tarvel::decodePicture(data, QSize());
         mallopt(M_PERTURB, 0);
-        return std::pair(image.convertToFormat(QImage::Format_ARGB32), problem);
+        return std::pair(decoded.image.convertToFormat(QImage::Format_ARGB32), decoded.problem);
     };
     const auto [first, firstProblem] = decodeAfterFilling(0xFE);
     const auto [second, secondProblem] = decodeAfterFilling(0xFD);
@@ -640,9 +672,9 @@ void ImageGuardTest::onlyRasterFormatsAreRead() {
     QFETCH(QByteArray, format);
     const tarvel::PictureCheck check = checkPicture(data);
     QCOMPARE(check.format, format);
-    QCOMPARE(check.problem, format.isEmpty()
-                                ? refusal(QStringLiteral("only PNG, BMP, GIF and JPEG files are"))
-                                : QString());
+    QCOMPARE(check.problem, format.isEmpty() ? tarvel::notAPicture() : QString());
+    // The game's own look at the first bytes agrees.
+    QCOMPARE(tarvel::pictureFormat(data), format);
 }
 
 void ImageGuardTest::decoderLimitHoldsFromTheStart_data() {
@@ -663,8 +695,7 @@ void ImageGuardTest::decoderLimitHoldsFromTheStart() {
     picture.fill(Qt::darkGreen);
     const QByteArray jpeg = encoded(picture, "JPEG");
     QVERIFY(checkPicture(jpeg).problem.isEmpty());
-    QString problem;
-    const QImage image = tarvel::decodePicture(jpeg, QSize(), &problem);
+    const auto [image, problem, remarks] = tarvel::decodePicture(jpeg, QSize());
     QCOMPARE(!image.isNull(), decodes);
     QCOMPARE(problem.isEmpty(), decodes);
     QCOMPARE(
@@ -689,8 +720,8 @@ void ImageGuardTest::everyFormatAThemeMayUseShows() {
     QFETCH(QSize, shown);
     QTemporaryDir theme;
     QVERIFY(writeFile(theme.filePath(kName), data));
-    PictureLoader loader({theme.path()});
-    const QPixmap pixmap = loader.picture(kName, 1.0);
+    PictureLoader loader = themeLoader({theme.path()});
+    const QPixmap pixmap = settledPicture(loader, kName, 1.0);
     QCOMPARE(pixmap.size(), shown);
 }
 
@@ -729,12 +760,13 @@ void ImageGuardTest::lyingPictureGivesWayToTheNextPlace() {
     else
         expected = QImage(QStringLiteral(":/") + kName);
 
-    PictureLoader loader({theme.path(), installed.path()});
+    PictureLoader loader = themeLoader({theme.path(), installed.path()});
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
-                                            QRegularExpression::escape(theme.filePath(kName)) +
+                                            QRegularExpression::escape(kName) +
                                             "\": " + QRegularExpression::escape(problem) + "$"));
-    const QImage shown = loader.picture(kName).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        settledPicture(loader, kName, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     // Kept: asking again neither reads the file nor warns again.
     QCOMPARE(loader.picture(kName).toImage().convertToFormat(QImage::Format_RGB32), shown);
@@ -773,8 +805,8 @@ void ImageGuardTest::decoderMessagesNameTheFile_data() {
     // libpng prints this one on standard error itself.
     QTest::newRow("PNG palette missing")
         << png(4, 4, compressedZeros(4 * 5), 3)
-        << ": " + refusal(QStringLiteral("Unable to read image data; libpng error: IDAT: Missing "
-                                         "PLTE before IDAT"))
+        << ": " + refusal(QStringLiteral("Unable to read image data")) +
+               "; its decoder said: libpng error: IDAT: Missing PLTE before IDAT"
         << false;
     QTest::newRow("JPEG larger than the decoder takes")
         << encoded(grey(3000, 3000), "JPEG")
@@ -791,14 +823,14 @@ void ImageGuardTest::decoderMessagesNameTheFile_data() {
 }
 
 // One line, Tarvel's, names the file and says what the decoder said; nothing else reaches
-// standard error, not even what libpng prints there itself.
+// standard error, not even what libpng prints on the decoder's own.
 void ImageGuardTest::decoderMessagesNameTheFile() {
     QFETCH(QByteArray, data);
     QFETCH(QString, line);
     QFETCH(bool, shown);
     QTemporaryDir theme;
     QVERIFY(writeFile(theme.filePath(kName), data));
-    const QString path = QRegularExpression::escape(theme.filePath(kName));
+    const QString path = QRegularExpression::escape(kName);
     const QString start = shown ? QStringLiteral("^Tarvel: picture file \"")
                                 : QStringLiteral("^Tarvel: ignoring picture file \"");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(start + path + "\"" +
@@ -806,8 +838,8 @@ void ImageGuardTest::decoderMessagesNameTheFile() {
     const int scratch = memfd_create("tst_image_guard", MFD_CLOEXEC);
     const int saved = dup(STDERR_FILENO);
     QVERIFY(scratch >= 0 && saved >= 0 && dup2(scratch, STDERR_FILENO) >= 0);
-    PictureLoader loader({theme.path()});
-    const QImage image = loader.picture(kName, 1.0).toImage();
+    PictureLoader loader = themeLoader({theme.path()});
+    const QImage image = settledPicture(loader, kName, 1.0).toImage();
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);

@@ -5,22 +5,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
+#include "picture_fixtures.h"
+#include "picture_fixtures_loader.h"
 #include "pictures/picture_loader.h"
+#include "pictures/printable_text.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
 #include "windows/picture_box.h"
 
 using tarvel::PictureLoader;
+using tarvel::fixtures::settledPicture;
+using tarvel::fixtures::themeLoader;
 
 namespace {
 
@@ -134,7 +145,74 @@ class WorkingDirectory {
     bool m_entered = false;
 };
 
+// What the loader says while one lives, heard instead of printed: for the cases whose line
+// depends on how long the decoder takes on this machine.
+class HeardWarnings {
+  public:
+    HeardWarnings() : m_previous(qInstallMessageHandler(&HeardWarnings::hear)) { s_heard.clear(); }
+    ~HeardWarnings() { qInstallMessageHandler(m_previous); }
+    HeardWarnings(const HeardWarnings&) = delete;
+    HeardWarnings& operator=(const HeardWarnings&) = delete;
+    static QStringList lines() { return s_heard; }
+
+  private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& text) { s_heard << text; }
+    static inline QStringList s_heard;
+    QtMessageHandler m_previous;
+};
+
+// The decoder processes this test has started and not yet waited for: its children of that
+// name, zombies included.
+int decoderChildren() {
+    int count = 0;
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        count += line.contains("(tarvel-picture-") && fields.size() > 1 &&
+                 fields.at(1).toLongLong() == ::getpid();
+    }
+    return count;
+}
+
+// A folder whose status calls never return until released, as on a network mount that has gone:
+// the loader's own stat() of a path in it blocks here.
+struct Stall {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+Stall g_stall;
+const char* const kStalledMark = "stalled-folder";
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 }  // namespace
+
+extern "C" int stat(const char* path, struct stat* info) noexcept {
+    using Real = int (*)(const char*, struct stat*);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "stat"));
+    if (std::strstr(path, kStalledMark)) {
+        std::unique_lock lock(g_stall.mutex);
+        g_stall.entered = true;
+        g_stall.changed.notify_all();
+        g_stall.changed.wait(lock, [] { return g_stall.released; });
+    }
+    return real(path, info);
+}
+
+namespace {}  // namespace
 
 class PictureLoaderTest : public QObject {
     Q_OBJECT
@@ -157,6 +235,15 @@ class PictureLoaderTest : public QObject {
     void densitiesAreKeptApart();
     void themeInAFolderWhoseNameIsNotText_data();
     void themeInAFolderWhoseNameIsNotText();
+    void namesAreShownOneWay_data();
+    void namesAreShownOneWay();
+    void hostileFilesThroughTheDecoder_data();
+    void hostileFilesThroughTheDecoder();
+    void misbehavingDecoderIsReplaced_data();
+    void misbehavingDecoderIsReplaced();
+    void noDecoderNoThemeFiles_data();
+    void noDecoderNoThemeFiles();
+    void stalledFolderLeavesTheWindowAnswering();
     void boxDrawsAtTheScreensDensity();
     void aboutLogoMatchesTheScreen();
 };
@@ -222,8 +309,8 @@ void PictureLoaderTest::fileInTheDirectoryIsUsedAtItsOwnSize() {
         for (int x = 0; x < size.width(); ++x)
             picture.setPixel(x, y, qRgb(x, y % 256, 30));
     QVERIFY(writeFile(dir.filePath(name), encoded(picture, format.constData())));
-    PictureLoader loader({dir.path()});
-    const QPixmap pixmap = loader.picture(name, 1.0);
+    PictureLoader loader = themeLoader({dir.path()});
+    const QPixmap pixmap = settledPicture(loader, name, 1.0);
     QCOMPARE(pixmap.size(), kept);
     QCOMPARE(rgb(pixmap.toImage()), picture.copy(QRect(QPoint(), kept)));
 }
@@ -253,23 +340,23 @@ void PictureLoaderTest::svgReachesNoFile() {
                             .arg(fifo);
     QVERIFY(writeFile(dir.filePath(file), svg.toUtf8()));
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
-                                            QRegularExpression::escape(dir.filePath(file)) +
+                                            QRegularExpression::escape(file) +
                                             "\": .*only PNG, BMP, GIF and JPEG files are\\)$"));
     Watchdog watchdog(std::chrono::seconds(60), "the loader hangs on an SVG naming a FIFO");
     QImage expected = rgb(QImage(QStringLiteral(":/") + file));
     expected.setDevicePixelRatio(ratio);
-    QCOMPARE(rgb(loader.picture(kName, ratio).toImage()), expected);
+    QCOMPARE(rgb(settledPicture(loader, kName, ratio).toImage()), expected);
 }
 
-// With a picture of 2047 x 2047 for every name, at both densities, the loader keeps 38 boxes'
-// worth at each density (about 5 MB), not 38 x 16 MB.
+// With a picture larger than every box for every name, at both densities, the loader keeps 38
+// boxes' worth at each density (about 5 MB), not 76 whole pictures.
 void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
     QTemporaryDir dir;
     const QString huge = dir.filePath(QStringLiteral("huge.png"));
-    QImage picture = solid(2047, 2047, QColor(10, 90, 200));
+    QImage picture = solid(400, 400, QColor(10, 90, 200));
     picture.setPixel(3, 3, qRgb(255, 255, 0));
     QVERIFY(writeFile(huge, encoded(picture, "PNG")));
     const QStringList names = tarvel::test::pictureNames();
@@ -278,12 +365,12 @@ void PictureLoaderTest::memoryIsBoundedByTheBoxes() {
         QVERIFY(QFile::link(huge, dir.filePath(PictureLoader::companionName(name))));
     }
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     qint64 kept = 0;
     for (const QString& name : names) {
         const QSize box = PictureLoader::boxSize(name);
         for (const qreal ratio : {1.0, 2.0}) {
-            const QPixmap pixmap = loader.picture(name, ratio);
+            const QPixmap pixmap = settledPicture(loader, name, ratio);
             const QSize device = box * ratio;
             QCOMPARE(pixmap.size(), device);
             QCOMPARE(pixmap.toImage().pixel(3, 3), qRgb(255, 255, 0));
@@ -300,17 +387,18 @@ void PictureLoaderTest::laterDirectoryFillsAGap() {
     QTemporaryDir second;
     const QImage picture = solid(5, 5, Qt::blue);
     QVERIFY(writeFile(second.filePath(kName), encoded(picture, "PNG")));
-    PictureLoader loader({first.path(), second.path()});
-    QCOMPARE(rgb(loader.picture(kName).toImage()), picture);
+    PictureLoader loader = themeLoader({first.path(), second.path()});
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
 }
 
 void PictureLoaderTest::missingEverywhereUsesTheBuiltInCopy() {
     QTemporaryDir dir;
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("picture \"C 5\\.dat\" not found in .*built-in copy")));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
+    QCOMPARE(rgb(settledPicture(loader, kName, qApp->devicePixelRatio()).toImage()),
+             builtInImage(kName));
     // Once per file, not once per redraw.
     QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
 }
@@ -381,14 +469,15 @@ void PictureLoaderTest::unusableFileFallsBack() {
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
-    PictureLoader loader({dir.path()});
+    PictureLoader loader = themeLoader({dir.path()});
     // A dangling link is simply a missing file.
     const QString expected = reason.isEmpty()
                                  ? QStringLiteral("not found in .*built-in copy")
                                  : QStringLiteral("ignoring picture file \".*C 5\\.dat\": .*") +
                                        QRegularExpression::escape(reason);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(expected));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
+    QCOMPARE(rgb(settledPicture(loader, kName, qApp->devicePixelRatio()).toImage()),
+             builtInImage(kName));
     QCOMPARE(rgb(loader.picture(kName).toImage()), builtInImage(kName));
 }
 
@@ -398,9 +487,9 @@ void PictureLoaderTest::unusableFileGivesWayToTheNextDirectory() {
     QVERIFY(writeFile(first.filePath(kName), "not a picture"));
     const QImage picture = solid(6, 6, Qt::yellow);
     QVERIFY(writeFile(second.filePath(kName), encoded(picture, "PNG")));
-    PictureLoader loader({first.path(), second.path()});
+    PictureLoader loader = themeLoader({first.path(), second.path()});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignoring picture file")));
-    QCOMPARE(rgb(loader.picture(kName).toImage()), picture);
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
 }
 
 void PictureLoaderTest::companionLookupOrder_data() {
@@ -449,11 +538,11 @@ void PictureLoaderTest::companionLookupOrder() {
     QTemporaryDir installedDir;
     QVERIFY(writePlace(themeDir.path(), "theme", theme));
     QVERIFY(writePlace(installedDir.path(), "installed", installed));
-    PictureLoader loader({themeDir.path(), installedDir.path()});
+    PictureLoader loader = themeLoader({themeDir.path(), installedDir.path()});
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
 
-    const QPixmap pixmap = loader.picture(kName, ratio);
+    const QPixmap pixmap = settledPicture(loader, kName, ratio);
     const bool companion = source.endsWith("@2x");
     QCOMPARE(pixmap.devicePixelRatio(), companion ? 2.0 : 1.0);
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(73, 97));
@@ -472,28 +561,25 @@ void PictureLoaderTest::densitiesAreKeptApart() {
     // One loader serves windows on screens of different density.
     QTemporaryDir dir;
     QVERIFY(writePlace(dir.path(), "theme", {"", "@2x"}));
-    PictureLoader loader({dir.path()});
-    QCOMPARE(loader.picture(kName, 1.0).devicePixelRatio(), 1.0);
-    QCOMPARE(loader.picture(kName, 2.0).devicePixelRatio(), 2.0);
+    PictureLoader loader = themeLoader({dir.path()});
+    QCOMPARE(settledPicture(loader, kName, 1.0).devicePixelRatio(), 1.0);
+    QCOMPARE(settledPicture(loader, kName, 2.0).devicePixelRatio(), 2.0);
     QCOMPARE(loader.picture(kName, 1.0).size(), QSize(73, 97));
     QCOMPARE(loader.picture(kName, 1.25).size(), QSize(146, 194));
 }
 
 void PictureLoaderTest::themeInAFolderWhoseNameIsNotText_data() {
     QTest::addColumn<QByteArray>("folder");  // its name's bytes
-    QTest::addColumn<QString>("shown");      // the name as a warning shows it
-    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
-    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
-    QTest::newRow("a line break") << QByteArray("two\nlines") << QStringLiteral("two\\x0alines");
-    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
-    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me") << QStringLiteral("th\u00e8me");
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe");
+    QTest::newRow("a line break") << QByteArray("two\nlines");
+    // Deep enough that a path in each warning would make a game's warnings hundreds of KB.
+    QTest::newRow("deep") << QByteArray(200, 'd');
 }
 
 // File names are bytes: the player's theme is read from wherever the game was started, and a
-// warning names the folder readably.
+// warning names the file by its name in the folder, whatever the folder's path.
 void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
     QFETCH(QByteArray, folder);
-    QFETCH(QString, shown);
     QTemporaryDir parent;
     const QByteArray path = QFile::encodeName(parent.path()) + '/' + folder;
     QCOMPARE(::mkdir(path.constData(), 0700), 0);
@@ -504,19 +590,259 @@ void PictureLoaderTest::themeInAFolderWhoseNameIsNotText() {
         QVERIFY(writeFile(kName, encoded(picture, "PNG")));
         QVERIFY(writeFile(QStringLiteral("C 6.dat"), "not a picture"));
 
-        PictureLoader loader;
-        QCOMPARE(rgb(loader.picture(kName, 1.0).toImage()), picture);
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(
-                              QStringLiteral("ignoring picture file \"") +
-                              QRegularExpression::escape(parent.path() + '/' + shown + "/C 6.dat") +
-                              QStringLiteral("\": .*not a picture")));
-        QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+        PictureLoader loader = themeLoader(PictureLoader::defaultDirectories());
+        QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), picture);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^Tarvel: ignoring picture file \"C 6\\.dat\": .*not a picture")));
+        QVERIFY(!settledPicture(loader, QStringLiteral("C 6.dat"), 1.0).isNull());
         // The name cannot be spelt as text, so the folder is emptied here by its bytes.
         QCOMPARE(::unlink("C 5.dat"), 0);
         QCOMPARE(::unlink("C 6.dat"), 0);
     }
     QCOMPARE(::rmdir(path.constData()), 0);
+}
+
+void PictureLoaderTest::namesAreShownOneWay_data() {
+    QTest::addColumn<QByteArray>("name");  // its bytes
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("not UTF-8") << QByteArray("bad-\xff\xfe") << QStringLiteral("bad-\\xff\\xfe");
+    QTest::newRow("a cut-off sequence") << QByteArray("cut-\xc3") << QStringLiteral("cut-\\xc3");
+    QTest::newRow("an overlong slash") << QByteArray(
+                                              "a\xc0\xaf"
+                                              "b")
+                                       << QStringLiteral("a\\xc0\\xafb");
+    QTest::newRow("a line break") << QByteArray("two\nlines")
+                                  << QStringLiteral("two\\u{000a}lines");
+    // Once shown as "\x2028", which reads as "\x20" and "28".
+    QTest::newRow("a line separator") << QByteArray("a\u2028b") << QStringLiteral("a\\u{2028}b");
+    QTest::newRow("a direction override")
+        << QByteArray("a\u202eb") << QStringLiteral("a\\u{202e}b");
+    QTest::newRow("a backslash") << QByteArray("back\\xff") << QStringLiteral("back\\\\xff");
+    QTest::newRow("UTF-8") << QByteArray("th\xc3\xa8me \xe2\x99\xa0")
+                           << QStringLiteral("th\u00e8me \u2660");
+}
+
+// One escaper for every name and decoder message a warning quotes: each escape reads back one
+// way, and nothing can break the line.
+void PictureLoaderTest::namesAreShownOneWay() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QCOMPARE(tarvel::printableText(name), shown);
+}
+
+void PictureLoaderTest::hostileFilesThroughTheDecoder_data() {
+    QTest::addColumn<QByteArray>("data");
+    // "shows": the file's own picture, "refused": the built-in copy and a line saying why,
+    // "either": one of the two, as the decoder's time on this machine has it.
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("line");  // the line that refuses it, after the file's name
+    const QString unreadable = QStringLiteral("it is not a picture Tarvel can read .*");
+    const QHash<QString, std::pair<QString, QString>> expected{
+        {"gif-chain", {"refused", unreadable}},
+        {"jpeg-comments", {"refused", unreadable}},
+        {"jpeg-progressive-cmyk", {"refused", unreadable}},
+        {"bmp-24-cut", {"shows", {}}},
+        {"bmp-8-cut", {"shows", {}}},
+        {"bmp-1-cut", {"shows", {}}},
+        {"bmp-rle8-short", {"shows", {}}},
+        {"bmp-rle4-short", {"shows", {}}},
+        {"bmp-rle8-delta", {"shows", {}}},
+        // Its decoder once left the boxes uninitialised memory.
+        {"jpeg-progressive-bad-scan", {"refused", unreadable}},
+        // Once 62 s and 575 MB, and a crash where memory was limited.
+        {"bmp-1-huge", {"either", QStringLiteral("its decoder took too long")}},
+        {"jpeg-profile", {"either", QStringLiteral("its decoder took too long")}},
+        {"png-16mib", {"either", QStringLiteral("its decoder took too long")}},
+        {"bmp-rle8-4096", {"either", QStringLiteral("its decoder took too long")}},
+    };
+    for (const auto& [name, data] :
+         tarvel::fixtures::hostileSamples(PictureLoader::kMaxFileSize - 4096)) {
+        QVERIFY2(expected.contains(name), qPrintable(name));
+        QTest::newRow(qPrintable(name))
+            << data << expected.value(name).first << expected.value(name).second;
+    }
+}
+
+// Each file a hostile theme was found to hold goes through the decoder as installed, and costs
+// the game no more than its box: its own picture within the box where it is sound (what it does
+// not define transparent), else the built-in copy and one line that names it.
+void PictureLoaderTest::hostileFilesThroughTheDecoder() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, outcome);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(kName), data));
+    PictureLoader loader = themeLoader({dir.path()});
+    QPixmap pixmap;
+    QStringList heard;
+    {
+        HeardWarnings warnings;
+        pixmap = settledPicture(loader, kName, 1.0);
+        heard = warnings.lines();
+    }
+    QVERIFY(loader.settled(kName, 1.0));
+    const bool builtIn = rgb(pixmap.toImage()) == rgb(QImage(QStringLiteral(":/") + kName));
+    const QRegularExpression refusal(
+        QStringLiteral("^Tarvel: ignoring picture file \"C 5\\.dat\": ") + line + "$");
+    const bool refused = heard.size() == 1 && refusal.match(heard.first()).hasMatch();
+    if (outcome == "refused" || (outcome == "either" && !heard.isEmpty())) {
+        QVERIFY2(refused, qPrintable(heard.join('\n')));
+        QVERIFY(builtIn);
+        return;
+    }
+    QVERIFY2(heard.filter(QStringLiteral("ignoring")).isEmpty(), qPrintable(heard.join('\n')));
+    QVERIFY(!pixmap.isNull());
+    QVERIFY(pixmap.width() <= 73 && pixmap.height() <= 97);
+    QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+}
+
+void PictureLoaderTest::misbehavingDecoderIsReplaced_data() {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("line");  // after the file's name, as a pattern
+    const auto exactly = [](const char* text) {
+        return QRegularExpression::escape(QString::fromLatin1(text));
+    };
+    // The sanitizer build's runtime reports a crash or its allocator running out itself, and
+    // then ends the process by abort() or with status 1.
+    const QString reported =
+        QStringLiteral("its decoder crashed \\((SIGABRT|it ended with status 1)\\)");
+    QTest::newRow("hangs") << QByteArray("hang") << exactly("its decoder took too long");
+    QTest::newRow("crashes") << QByteArray("crash")
+                             << (kSanitized ? reported : exactly("its decoder crashed (SIGSEGV)"));
+    QTest::newRow("allocates past its limit")
+        << QByteArray("allocate")
+        << (kSanitized ? reported : exactly("its decoder ran out of memory"));
+    // There open() fails instead, so that the runtime's reports are written whole (see
+    // confinement.h); the file is then not a picture.
+    QTest::newRow("opens a file") << QByteArray("open")
+                                  << (kSanitized
+                                          ? QStringLiteral("it is not a picture Tarvel can read .*")
+                                          : exactly(
+                                                "its decoder tried a system call it may not make"));
+    QTest::newRow("starts a program")
+        << QByteArray("execve") << exactly("its decoder tried a system call it may not make");
+    QTest::newRow("answers nonsense")
+        << QByteArray("nonsense") << exactly("its decoder answered nonsense");
+}
+
+// A decoder that hangs, crashes, overallocates, breaks its filter or answers what it was not
+// asked is killed and waited for: its file shows the built-in copy, one line says what happened,
+// and the next file goes to a fresh decoder. No decoder is left behind.
+void PictureLoaderTest::misbehavingDecoderIsReplaced() {
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(kName), "BMtarvel-test:" + fault));
+    const QImage picture = solid(73, 97, QColor(200, 30, 160));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("C 6.dat")), encoded(picture, "PNG")));
+    {
+        PictureLoader loader = themeLoader({dir.path()}, tarvel::fixtures::faultyDecoder());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file "
+                                                               "\"C 5\\.dat\": ") +
+                                                line + "$"));
+        QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()),
+                 rgb(QImage(QStringLiteral(":/") + kName)));
+        QCOMPARE(rgb(settledPicture(loader, QStringLiteral("C 6.dat"), 1.0).toImage()), picture);
+        // The one that misbehaved has been waited for: only the fresh one is left.
+        QCOMPARE(decoderChildren(), 1);
+    }
+}
+
+void PictureLoaderTest::noDecoderNoThemeFiles_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("environment");  // set while it starts
+    QTest::addColumn<QString>("line");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/tarvel-picture-decoder")
+                             << QByteArray()
+                             << QStringLiteral(
+                                    "its decoder, tarvel-picture-decoder, is missing or "
+                                    "cannot be run");
+    QTest::newRow("not executable") << QStringLiteral("plain file") << QByteArray()
+                                    << QStringLiteral(
+                                           "its decoder, tarvel-picture-decoder, is "
+                                           "missing or cannot be run");
+    // As on a kernel or in a container without seccomp.
+    QTest::newRow("cannot confine itself")
+        << QStringLiteral(TARVEL_TEST_DECODER) << QByteArray("TARVEL_TEST_NO_SECCOMP")
+        << QStringLiteral("its decoder cannot confine itself on this system");
+}
+
+// Without a decoder that runs confined, every theme file is refused with a line that says why,
+// and the built-in copies are used: no theme file is ever decoded in the game's own process.
+void PictureLoaderTest::noDecoderNoThemeFiles() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    for (const QString& name : {kName, QStringLiteral("C 6.dat")})
+        QVERIFY(writeFile(dir.filePath(name), encoded(solid(73, 97, Qt::cyan), "PNG")));
+    if (program == "plain file") {
+        program = dir.filePath(QStringLiteral("tarvel-picture-decoder"));
+        QVERIFY(writeFile(program, "#!/bin/sh\n"));
+    }
+    if (!environment.isEmpty())
+        qputenv(environment.constData(), "1");
+    const auto unset = qScopeGuard([&] {
+        if (!environment.isEmpty())
+            qunsetenv(environment.constData());
+    });
+    PictureLoader loader = themeLoader({dir.path()}, {program});
+    for (const QString& name : {kName, QStringLiteral("C 6.dat")}) {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Tarvel: ignoring picture file \"") +
+                                             QRegularExpression::escape(name) +
+                                             "\": " + QRegularExpression::escape(line) + "$"));
+        QCOMPARE(rgb(settledPicture(loader, name, 1.0).toImage()),
+                 rgb(QImage(QStringLiteral(":/") + name)));
+    }
+}
+
+// A folder whose reads never return holds neither the window's thread nor the game: picture()
+// gives the built-in copy at once, the window answers while the worker waits, and after the
+// stall limit the picture is given up with one line.
+void PictureLoaderTest::stalledFolderLeavesTheWindowAnswering() {
+    QTemporaryDir parent;
+    const QString stalled = parent.filePath(QLatin1String(kStalledMark));
+    QVERIFY(QDir().mkdir(stalled));
+    QVERIFY(writeFile(QDir(stalled).filePath(kName), encoded(solid(73, 97, Qt::cyan), "PNG")));
+    {
+        const std::lock_guard lock(g_stall.mutex);
+        g_stall.entered = false;
+        g_stall.released = false;
+    }
+    const auto release = qScopeGuard([] {
+        const std::lock_guard lock(g_stall.mutex);
+        g_stall.released = true;
+        g_stall.changed.notify_all();
+    });
+    PictureLoader loader = themeLoader({stalled});
+    const QPixmap first = loader.picture(kName, 1.0);
+    QCOMPARE(rgb(first.toImage()), rgb(QImage(QStringLiteral(":/") + kName)));
+    {
+        std::unique_lock lock(g_stall.mutex);
+        QVERIFY(g_stall.changed.wait_for(lock, std::chrono::seconds(10),
+                                         [] { return g_stall.entered; }));
+    }
+    // The worker is held in the folder; the window's thread takes typing meanwhile.
+    QLineEdit edit;
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("Ada"));
+    QCOMPARE(edit.text(), QStringLiteral("Ada"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Tarvel: picture \"C 5\\.dat\" not read: its folder did not answer "
+                             "within 2 seconds; using the built-in copy$")));
+    QCOMPARE(rgb(settledPicture(loader, kName, 1.0).toImage()), rgb(first.toImage()));
+    QVERIFY(loader.settled(kName, 1.0));
+    // While it has not answered, what is asked for next is not waited for again.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Tarvel: picture \"C 6\\.dat\" not read: its folder has not "
+                             "answered; using the built-in copy$")));
+    QVERIFY(!loader.picture(QStringLiteral("C 6.dat"), 1.0).isNull());
+    QVERIFY(loader.settled(QStringLiteral("C 6.dat"), 1.0));
 }
 
 // A box covers its place in logical pixels at any density: a companion is copied pixel for

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "picture_fixtures_loader.h"
 #include "picture_names.h"
 #include "window_test_support.h"
 #include "windows/card_names.h"
@@ -114,6 +115,7 @@ class TableWindowTest : public QObject {
     void cleanupTestCase();
     void window();
     void preparedAhead();
+    void picturesArriveOnTheTable();
     void geometry_data();
     void geometry();
     void labels();
@@ -188,9 +190,9 @@ void TableWindowTest::window() {
     QCOMPARE(table.pixelColor(578, 417), QColor(0, 128, 0));
 }
 
-// The preparation, run step by step until it has no more, decodes every picture into the loader
-// a table is then built with: the table shows its whole deal as the files were when prepared,
-// not as they hold them later.
+// The preparation, run step by step until it has no more, asks for every picture a table is then
+// built with: once they have arrived, the table shows its whole deal as the files were when
+// read, not as they hold them later.
 void TableWindowTest::preparedAhead() {
     QTemporaryDir theme;
     QVERIFY(theme.isValid());
@@ -201,13 +203,15 @@ void TableWindowTest::preparedAhead() {
             QVERIFY(picture.save(theme.filePath(QString::fromStdString(name)), "PNG"));
     };
     paint(Qt::red);
-    PictureLoader loader(QStringList{theme.path()});
+    PictureLoader loader = tarvel::fixtures::themeLoader({theme.path()});
     tarvel::TablePreparation preparation(loader);
     int steps = 1;
     while (preparation.step())
         QVERIFY(++steps < 100);
     // One for the fonts and the names, then one for each picture.
     QCOMPARE(steps, int(tarvel::TablePictures().size()) + 1);
+    for (const std::string& name : tarvel::TablePictures())
+        tarvel::fixtures::settledPicture(loader, QString::fromStdString(name), 1.0);
     paint(Qt::blue);
 
     SeededChance chance(1);
@@ -215,6 +219,31 @@ void TableWindowTest::preparedAhead() {
     window.game().StartGame();
     QVERIFY(window.game().State().CompCount > 0);
     for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
+        const QImage shown = window.pictureBox(box)->pixmap().toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(QString::number(box)));
+        QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
+    }
+}
+
+// A table that comes up before its theme's pictures have arrived shows the built-in copies,
+// and each box takes its theme picture as it arrives.
+void TableWindowTest::picturesArriveOnTheTable() {
+    QTemporaryDir theme;
+    QVERIFY(theme.isValid());
+    QImage picture(73, 97, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const std::string& name : tarvel::TablePictures())
+        QVERIFY(picture.save(theme.filePath(QString::fromStdString(name)), "PNG"));
+    PictureLoader loader = tarvel::fixtures::themeLoader({theme.path()});
+    SeededChance chance(1);
+    TableWindow window(chance, loader);
+    window.game().StartGame();
+    const QImage first = window.pictureBox(5)->pixmap().toImage();
+    QVERIFY(!first.isNull());
+    QVERIFY(first.pixelColor(10, 10) != QColor(Qt::red));
+    for (int box = 1; box <= tarvel::kPictureBoxes; ++box) {
+        const QString file = window.pictureBox(box)->file();
+        tarvel::fixtures::settledPicture(loader, file, 1.0);
         const QImage shown = window.pictureBox(box)->pixmap().toImage();
         QVERIFY2(!shown.isNull(), qPrintable(QString::number(box)));
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace tarvel {
 
 bool openStandardDescriptors() {
+    // A reader of standard error that has gone must not end the game at its next warning: the
+    // write then fails, and the game goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;

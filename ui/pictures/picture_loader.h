@@ -2,36 +2,51 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
 
-#include <utility>
+#include "pictures/theme_reader.h"
 
 namespace tarvel {
 
+class PictureStore;
+
 // A picture is looked for in each directory in turn and then in the copy built into the
 // program. A file that is missing is passed over quietly; one that cannot be used (not a
-// regular file, empty, too large, not PNG, BMP, GIF or JPEG, more costly to decode than its
-// declared size allows, undecodable) is passed over with one warning.
-// Decoded pictures are kept for the whole run: a picture file changed while the game runs is
-// not noticed until the next start.
+// regular file, empty, too large, not PNG, BMP, GIF or JPEG, refused or mishandled by its
+// decoder) is passed over with one warning that names it.
+//
+// Files are read, and theme files decoded by the confined decoder process, on a worker thread:
+// picture() never waits. Until a file's picture arrives, picture() gives the built-in copy, and
+// the callbacks of whenArrived() hear when it changes. A folder that has not answered for
+// kStallLimit is given up for what it has not given, with one line for each picture; its
+// built-in copy stays. Pictures are kept for the whole run: a picture file changed while the
+// game runs is not noticed until the next start.
 //
 // Every picture "X.dat" may have a double-density companion "X@2x.dat" beside it. Above a
 // device pixel ratio of 1 the first directory with a usable one of the two gives its companion,
 // or its plain file when the companion is missing or unusable: a theme of plain files in the
 // working directory still wins over the installed set's companions.
+//
+// Copies share one store: a copy made for the table sees what the welcome dialog asked for.
 class PictureLoader {
   public:
-    // Files larger than this are refused without being read.
-    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = ThemeReader::kMaxFileSize;
+    // How long the worker may go without answering before what it owes is given up.
+    static constexpr std::chrono::milliseconds kStallLimit{2000};
 
     // The working directory, named "." so that its files are opened by relative name: the
     // directory's own path need not be valid text.
     static QString workingDirectory() { return QStringLiteral("."); }
-    // The installed picture set: where it lies from the program's folder when it is there, as
-    // after a staged or moved install, else where the build put it.
+    // The installed picture set, whose files come with the program and need no decoder process:
+    // where it lies from the program's folder when it is there, as after a staged or moved
+    // install, else where the build put it.
     static QString installedDirectory();
     // The working directory, then the installed picture set.
     static QStringList defaultDirectories();
@@ -52,19 +67,23 @@ class PictureLoader {
     // no built-in copy.
     static QSize boxSize(const QString& name);
 
-    explicit PictureLoader(QStringList directories = defaultDirectories());
+    // `decoders`: where the decoder program is looked for (see DecoderProcess).
+    explicit PictureLoader(QStringList directories = defaultDirectories(),
+                           QStringList decoders = {});
 
     // The picture for a file name such as "C 5.dat" in the density for `ratio`; a null pixmap
     // only if even the built-in copy is missing. A picture larger than its box is cut to the
     // box's top-left part at the picture's density, the only part ever shown, so what is kept
     // is bounded by the boxes whatever the files hold.
     QPixmap picture(const QString& name, qreal ratio = applicationRatio());
+    // True once picture() gives what it will give for the rest of the run.
+    bool settled(const QString& name, qreal ratio = applicationRatio()) const;
+    // Calls `arrived` on the window's thread with the name of each picture as it is settled,
+    // for as long as `context` lives: the picture may have changed from what picture() gave.
+    void whenArrived(QObject* context, std::function<void(const QString& name)> arrived);
 
   private:
-    QPixmap load(const QString& name, int density);
-
-    QStringList m_directories;
-    QHash<std::pair<QString, int>, QPixmap> m_cache;  // by name and density
+    std::shared_ptr<PictureStore> m_store;
 };
 
 }  // namespace tarvel

@@ -40,6 +40,16 @@ void TableDisplay::ShowWinner(int seat) {
 }
 
 void TableDisplay::show(int box, const BoxLook& look) {
+    // A theme's picture may arrive after its box first showed the built-in copy.
+    if (!m_hearingPictures && m_widgets.window) {
+        m_hearingPictures = true;
+        m_loader.whenArrived(m_widgets.window, [this](const QString& name) {
+            for (PictureBox* shown : m_widgets.boxes) {
+                if (shown && shown->file() == name)
+                    shown->setPicture(name, m_loader.picture(name));
+            }
+        });
+    }
     PictureBox* picture = pictureBox(box);
     picture->setPicture(look.file, m_loader.picture(look.file));
     if (picture->accessibleName() != look.name)

@@ -71,6 +71,7 @@ class TableDisplay final : public Table {
     const TableWidgets& m_widgets;
     unsigned m_pauseToken = 0;
     QPointer<GameOverDialog> m_gameOver;
+    bool m_hearingPictures = false;
 };
 
 }  // namespace tarvel

@@ -1,12 +1,10 @@
-// The picture formats a theme may use, a check of each file that bounds what decoding it costs,
-// made before any decoder runs, and the decoding itself.
+// The picture formats a theme may use, and a check of each file that bounds what decoding it
+// costs, made before any decoder runs.
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
-#include <QSize>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 namespace tarvel {
 
@@ -32,6 +30,8 @@ struct PictureCheck {
     // Why not, as a phrase that follows "ignoring picture file "…": ", e.g. "it is not a
     // picture Tarvel can read (its JPEG has more than 32 scans)".
     QString problem;
+    // GIF: bytes of image data after the first picture's end code, -1 when there is none.
+    qint64 gifDataAfterEnd = -1;
 };
 
 // The work a check did, kept only for a caller that asks: the tests and the fuzzer show with it
@@ -61,16 +61,11 @@ struct CheckWork {
 //   no more pixels than it holds (plus kGifPixelMargin), and only codes an encoder writes.
 PictureCheck checkPicture(const QByteArray& data, CheckWork* work = nullptr);
 
-// A picture file's bytes as an image: checked as above, then read by the one decoder of the
-// format found, within the allocation limit. A picture larger than `box` (in its own pixels;
-// an empty size for no limit) keeps only its top-left box-size part, all that a box shows.
-// A null image, with `problem` set to why, when the file cannot be used.
-// Qt's BMP decoder leaves the pixels a file does not hold (rows cut short, RLE that ends early
-// or jumps over pixels) as the memory held before, so a BMP is decoded twice, into memory
-// filled with different bytes: a pixel the two do not agree on is transparent.
-// What the decoders print while decoding is never printed: it ends `problem` when the file
-// cannot be used, and otherwise goes to `remarks` when given, for a line that names the file.
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
-                     QStringList* remarks = nullptr);
+// The format by the file's first bytes alone ("png", "bmp", "gif", "jpeg"), or empty: what the
+// game itself looks at before a file goes to its decoder, so that a file that is plainly not a
+// picture is refused at once.
+QByteArray pictureFormat(QByteArrayView data);
+// The refusal of such a file, as a phrase after "ignoring picture file "…": ".
+QString notAPicture();
 
 }  // namespace tarvel

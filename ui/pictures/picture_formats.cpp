@@ -1,15 +1,9 @@
 // Recognises a picture file's format and walks its parts, so that what reaches the decoder
-// costs no more than a true picture of its declared size; then decodes it.
-#include "pictures/image_guard.h"
-
-#include "pictures/decoder_messages.h"
+// costs no more than a true picture of its declared size.
+#include "pictures/picture_formats.h"
 
 #include <zlib.h>
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QImageReader>
-#include <QRect>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -27,15 +21,6 @@ constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
 constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
-// Bytes of GIF image data after its end code that Qt's decoder ignores; from there it reads on.
-constexpr qint64 kGifDataAfterEnd = 4096;
-
-// QImageReader's allocation limit holds for the whole process, so it is set once, as the
-// application starts, for every reader made after.
-void limitDecoders() {
-    QImageReader::setAllocationLimit(kDecoderLimitMiB);
-}
-Q_COREAPP_STARTUP_FUNCTION(limitDecoders)
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
@@ -44,18 +29,9 @@ PictureCheck refused(PictureCheck check, const QString& why) {
     return check;
 }
 
-// A chunk type is four letters in a good file; anything else is shown escaped so the warning
-// stays one readable line.
+// A chunk type is four letters in a good file; whatever it is, the game makes it printable.
 QString chunkTypeText(const char* type) {
-    QString text;
-    for (int i = 0; i < 4; ++i) {
-        const auto byte = static_cast<unsigned char>(type[i]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\')
-            text += QLatin1Char(static_cast<char>(byte));
-        else
-            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
-    }
-    return text;
+    return QString::fromLatin1(type, 4);
 }
 
 // The bytes a PNG's image data inflates to: each row of each pass is a filter byte and the
@@ -448,9 +424,9 @@ PictureCheck checkGif(const QByteArray& data, CheckWork& work) {
                                           .arg(width * height));
             if (!regular)
                 return refused(check, QStringLiteral("its GIF image data is damaged"));
-            // Qt's decoder reads on after an end code once 4 KiB of data follow it.
-            if (counter.afterEnd() >= kGifDataAfterEnd)
-                return refused(check, QStringLiteral("its GIF image data goes on after its end"));
+            // What follows the end code is for the decoder's side to judge: how much of it a
+            // decoder ignores is its own detail.
+            check.gifDataAfterEnd = counter.afterEnd();
             if (!ended)
                 break;
             check.data = data.first(pos) + ';';
@@ -464,6 +440,23 @@ PictureCheck checkGif(const QByteArray& data, CheckWork& work) {
 }
 
 }  // namespace
+
+QByteArray pictureFormat(QByteArrayView data) {
+    if (data.startsWith(QByteArrayView(kPngSignature, kSignatureSize)))
+        return "png";
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return "gif";
+    if (data.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
+QString notAPicture() {
+    return QStringLiteral(
+        "it is not a picture Tarvel can read (only PNG, BMP, GIF and JPEG files are)");
+}
 
 PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {
     CheckWork uncounted;
@@ -480,118 +473,8 @@ PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {
         check.data = data;
         return check;
     }
-    return refused(check, QStringLiteral("only PNG, BMP, GIF and JPEG files are"));
-}
-
-namespace {
-
-// One decode of `data` by the one decoder of `format`, within the allocation limit, into
-// `image` when it already has the size and format the decoder wants.
-bool readInto(const QByteArray& data, const QByteArray& format, QImage* image, QString* error) {
-    QByteArray copy = data;  // QBuffer wants a non-const array; this shares the bytes
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    // Another decoder could take the data for a format that refers to other files.
-    reader.setAutoDetectImageFormat(false);
-    if (reader.read(image))
-        return true;
-    *error = reader.errorString();
-    return false;
-}
-
-// A BMP decoded into memory filled with zeros and with ones: what differs, the file does not
-// define.
-QImage readBmp(const QByteArray& data, QString* error) {
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader header(&buffer, "bmp");
-    header.setAutoDetectImageFormat(false);
-    const QSize size = header.size();
-    const QImage::Format format = header.imageFormat();
-    if (!size.isValid() || format == QImage::Format_Invalid) {
-        QImage image;
-        if (readInto(data, "bmp", &image, error))
-            *error = QStringLiteral("its BMP header is damaged");
-        return {};
-    }
-    if (qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() >
-        kDecoderLimitBytes * 8) {
-        *error = QStringLiteral("its BMP header declares %1 x %2 pixels, more than Tarvel decodes")
-                     .arg(size.width())
-                     .arg(size.height());
-        return {};
-    }
-    QImage zeros(size, format);
-    QImage ones(size, format);
-    if (zeros.isNull() || ones.isNull()) {
-        *error = QStringLiteral("there is not enough memory for it");
-        return {};
-    }
-    zeros.fill(0);
-    std::memset(ones.bits(), 0xFF, static_cast<size_t>(ones.sizeInBytes()));
-    const uchar* zeroBits = zeros.constBits();
-    const uchar* oneBits = ones.constBits();
-    if (!readInto(data, "bmp", &zeros, error) || !readInto(data, "bmp", &ones, error))
-        return {};
-    // The decoder made images of its own: what they hold outside the file is not known.
-    if (zeros.constBits() != zeroBits || ones.constBits() != oneBits) {
-        *error = QStringLiteral("its BMP header does not say how it is decoded");
-        return {};
-    }
-    // Compared by index where there is one: two indexes may stand for one colour.
-    const bool indexed = zeros.depth() <= 8;
-    QImage shown;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            if (indexed ? zeros.pixelIndex(x, y) == ones.pixelIndex(x, y)
-                        : zeros.pixel(x, y) == ones.pixel(x, y))
-                continue;
-            if (shown.isNull())
-                shown = zeros.convertToFormat(QImage::Format_ARGB32);
-            reinterpret_cast<QRgb*>(shown.scanLine(y))[x] = 0;
-        }
-    }
-    if (shown.isNull())
-        return zeros;
-    return shown;
-}
-
-}  // namespace
-
-QImage decodePicture(const QByteArray& data, const QSize& box, QString* problem,
-                     QStringList* remarks) {
-    PictureCheck check = checkPicture(data);
-    if (*problem = check.problem; !problem->isEmpty())
-        return {};
-    QString error;
-    QImage image;
-    QStringList said;
-    {
-        DecoderMessages messages;
-        if (check.format == "bmp")
-            image = readBmp(check.data, &error);
-        else
-            readInto(check.data, check.format, &image, &error);
-        said = messages.take();
-        said.removeDuplicates();
-    }
-    // libpng's own error ends the decoding where it is, and Qt keeps the rows read so far.
-    const bool failed = image.isNull() || !said.filter(QStringLiteral("libpng error")).isEmpty();
-    if (failed) {
-        image = QImage();
-        QStringList why = said;
-        if (!error.isEmpty())
-            why.prepend(error);
-        *problem = QStringLiteral("it is not a picture Tarvel can read (%1)")
-                       .arg(why.join(QStringLiteral("; ")));
-    } else if (box.isValid() && !QRect(QPoint(), box).contains(image.rect())) {
-        image = image.copy(QRect(QPoint(), box).intersected(image.rect()));
-    }
-    if (!image.isNull() && remarks)
-        *remarks = said;
-    return image;
+    check.problem = notAPicture();
+    return check;
 }
 
 }  // namespace tarvel
