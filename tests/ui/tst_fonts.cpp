@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "desktop/font_config_ahead.h"
+#include "desktop/language_face.h"
 #include "desktop/translations.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
@@ -106,16 +107,25 @@ void checkControl(QWidget* widget) {
     const QString where = describe(widget);
     const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
     const QFont font = widget->font();
-    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
-             qPrintable(where + QLatin1String(": ") + font.family()));
-    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
-    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
-    const QString drawn = QFontInfo(font).family();
     QString caption;
     if (auto* label = qobject_cast<QLabel*>(widget))
         caption = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         caption = button->text();
+    // The layout's face, or fontconfig's face for the interface language where the layout's
+    // lacks the language's letters and the control is not a label whose text the layout's face
+    // draws whole.
+    const QString layout = tarvel::test::layoutFace(expected.family);
+    const QString language = tarvel::languageFace(
+        tarvel::shownLanguage(), layout,
+        expected.family == QLatin1String("Times New Roman") ? "serif" : "sans-serif");
+    const bool ownText =
+        qobject_cast<QLabel*>(widget) && !caption.isEmpty() && ownFaceDraws(QFont(layout), caption);
+    QVERIFY2(font.family() == (language.isEmpty() || ownText ? layout : language),
+             qPrintable(where + QLatin1String(": ") + font.family()));
+    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
+    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
+    const QString drawn = QFontInfo(font).family();
     // A text drawn partly in a fallback face (CJK) may take a smaller size, as a wider stand-in
     // may.
     if (drawn.startsWith(QLatin1String("Liberation")) && ownFaceDraws(font, caption)) {
@@ -267,6 +277,12 @@ struct Ink {
 
 // Room around a window for ink that falls outside it, and for labels that reach past its edge.
 constexpr int kCanvasMargin = 150;
+// A pixel a letter covers by less than this, out of 255, is antialiasing's tail, not ink: it
+// moves the colour drawn over the background by at most as many steps of 255, which no eye
+// sees. Noto Sans CJK's first stroke of "你" touches its origin and smears 2 into the pixel
+// left of the label at 150 % and 200 %; a letter cut by the label's edge loses pixels it
+// covers far more.
+constexpr int kLeastInk = 4;
 
 // Draws the label's text as the label does, but unclipped, with the label's top-left corner at
 // `at` in a transparent image of canvas pixels at ratio device pixels to the pixel.
@@ -305,7 +321,7 @@ Ink inkOf(const QLabel* label, qreal ratio) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
+            if (qAlpha(line[x]) >= kLeastInk)
                 result.ink |= QRect(x, y, 1, 1);
         }
     }
