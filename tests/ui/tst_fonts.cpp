@@ -22,6 +22,8 @@
 #include <utility>
 
 #include "desktop/font_config_ahead.h"
+#include "desktop/language_face.h"
+#include "desktop/text_ink.h"
 #include "desktop/translations.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
@@ -197,13 +199,13 @@ QRect pixelsInside(const QRect& rect, qreal ratio) {
                  QPoint(qCeil(device.right() - 0.5) - 1, qCeil(device.bottom() - 0.5) - 1));
 }
 
-// The bounds of every pixel an image's drawing touched, however faintly.
+// The bounds of every pixel an image's drawing inked.
 QRect inkedPixels(const QImage& image) {
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
+            if (qAlpha(line[x]) >= tarvel::kLeastInk)
                 ink |= QRect(x, y, 1, 1);
         }
     }
@@ -298,16 +300,25 @@ void checkControl(QWidget* widget) {
     const QString where = describe(widget);
     const Expected expected = expectedFont(widget->window()->objectName(), widget->objectName());
     const QFont font = widget->font();
-    QVERIFY2(font.family() == tarvel::test::layoutFace(expected.family),
-             qPrintable(where + QLatin1String(": ") + font.family()));
-    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
-    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
-    const QString drawn = QFontInfo(font).family();
     QString caption;
     if (auto* label = qobject_cast<QLabel*>(widget))
         caption = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         caption = button->text();
+    // The layout's face, or fontconfig's face for the interface language where the layout's
+    // lacks the language's letters and the control is not a label whose text the layout's face
+    // draws whole.
+    const QString layout = tarvel::test::layoutFace(expected.family);
+    const QString language = tarvel::languageFace(
+        tarvel::shownLanguage(), layout,
+        expected.family == QLatin1String("Times New Roman") ? "serif" : "sans-serif");
+    const bool ownText =
+        qobject_cast<QLabel*>(widget) && !caption.isEmpty() && ownFaceDraws(QFont(layout), caption);
+    QVERIFY2(font.family() == (language.isEmpty() || ownText ? layout : language),
+             qPrintable(where + QLatin1String(": ") + font.family()));
+    QVERIFY2(font.bold() == expected.bold, qPrintable(where));
+    QVERIFY2(!font.italic() && !font.underline() && font.letterSpacing() == 0, qPrintable(where));
+    const QString drawn = QFontInfo(font).family();
     // English, drawn in Liberation's own face, keeps the stored size. A translation, a text
     // drawn partly in a fallback face (CJK) or a wider stand-in may take a smaller size, so that
     // every letter stays whole, never a larger one.

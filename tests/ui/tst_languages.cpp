@@ -3,15 +3,19 @@
 // help document of the language, and access keys unique in every menu and window.
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <memory>
 
 #include "desktop/application_setup.h"
@@ -29,6 +33,7 @@
 namespace {
 
 const char* const kPrintTexts = "--print-texts";
+const char* const kPrintFaces = "--print-faces";
 
 // The languages Tarvel has catalogs for, as their files name them.
 QStringList catalogLanguages() {
@@ -101,6 +106,55 @@ QStringList windowTexts() {
     return texts;
 }
 
+// The faces that draw a text's letters in a font.
+QSet<QString> facesDrawing(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName();
+    return faces;
+}
+
+// Two lines: the faces that draw the windows' texts in their own fonts, and those that draw the
+// same texts in the layout's faces with Qt's own fallback for the letters those lack; each
+// without the layout's faces.
+QStringList windowFaces() {
+    tarvel::test::SeededChance chance{5};
+    tarvel::TableWindow table(chance);
+    tarvel::WelcomeBox welcome;
+    tarvel::AboutBox about;
+    tarvel::GameOverDialog gameOver({"Ann", "9", "7", tarvel::GameResult::Tie}, &table);
+    const QSet<QString> layout{tarvel::test::layoutFace(QStringLiteral("MS Sans Serif")),
+                               tarvel::test::layoutFace(QStringLiteral("Times New Roman"))};
+    QSet<QString> drawn;
+    QSet<QString> fallback;
+    const auto add = [&](const QString& text, const QFont& font) {
+        drawn |= facesDrawing(text, font);
+        QFont own(tarvel::test::layoutFace(font.styleHint() == QFont::Serif
+                                               ? QStringLiteral("Times New Roman")
+                                               : QStringLiteral("MS Sans Serif")));
+        own.setPointSizeF(font.pointSizeF());
+        own.setBold(font.bold());
+        fallback |= facesDrawing(text, own);
+    };
+    for (QWidget* window : std::initializer_list<QWidget*>{&table, &welcome, &about, &gameOver}) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            add(label->text(), label->font());
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            add(button->text(), button->font());
+    }
+    const auto line = [&layout](QSet<QString> faces) {
+        faces -= layout;
+        QStringList sorted(faces.cbegin(), faces.cend());
+        sorted.sort();
+        return sorted.join(QLatin1Char(','));
+    };
+    return {line(drawn), line(fallback)};
+}
+
 const QStringList& englishTexts() {
     static const QStringList english = [] {
         useLanguage({});
@@ -138,6 +192,8 @@ class LanguagesTest : public QObject {
     void accessKeysUnique();
     void resultsTranslated_data();
     void resultsTranslated();
+    void fontconfigFaceKept_data();
+    void fontconfigFaceKept();
     void helpDocumentOfTheLanguage_data();
     void helpDocumentOfTheLanguage();
     void countsInEveryLanguage_data();
@@ -372,6 +428,36 @@ void LanguagesTest::resultsTranslated() {
     }
 }
 
+void LanguagesTest::fontconfigFaceKept_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : catalogLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Where the layout's faces lack a language's letters, the windows name fontconfig's face for
+// the language rather than leave Qt to sort every font for it: the letters are drawn by the
+// faces Qt's own fallback would have drawn them in, on a desktop in that language (fontconfig
+// takes its default language from the environment, so each runs in a process of its own).
+void LanguagesTest::fontconfigFaceKept() {
+    QFETCH(QString, language);
+    QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : system.keys()) {
+        if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANGUAGE"))
+            system.remove(key);
+    }
+    system.insert(QStringLiteral("LANG"), language + QLatin1String(".UTF-8"));
+    system.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(system);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPrintFaces)});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList faces =
+        QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(faces.size() >= 2);
+    QCOMPARE(faces[0], faces[1]);
+}
+
 void LanguagesTest::helpDocumentOfTheLanguage_data() {
     accessKeysUnique_data();
 }
@@ -466,6 +552,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tarvel::setUpApplication();
     tarvel::setUpFonts();
+    if (argc == 2 && qstrcmp(argv[1], kPrintFaces) == 0) {
+        tarvel::installTranslations();
+        QTextStream(stdout) << windowFaces().join(QLatin1Char('\n')) << Qt::endl;
+        return 0;
+    }
     if (argc == 2 && qstrcmp(argv[1], kPrintTexts) == 0) {
         // As the program starts: the language the environment gives.
         tarvel::installTranslations();

@@ -15,6 +15,9 @@
 
 #include "desktop/text_ink.h"
 
+#include "desktop/language_face.h"
+#include "desktop/translations.h"
+
 namespace tarvel {
 
 namespace {
@@ -60,13 +63,43 @@ QString installedFace(const QString& family) {
     return face;
 }
 
+// The face a family's texts are drawn in: the installed face, or fontconfig's face for the
+// interface language, of the same kind (sans-serif or serif), where that one lacks the
+// language's letters. A second family after the first would cost Qt more than the fallback it
+// saves.
+QString windowFace(const QString& family) {
+    const QString face = installedFace(family);
+    const QString language =
+        languageFace(shownLanguage(), face, family == kSerif ? "serif" : "sans-serif");
+    return language.isEmpty() ? face : language;
+}
+
 QFont makeFont(const QString& family, qreal points, bool bold) {
-    QFont font(installedFace(family));
+    const QString face = windowFace(family);
+    QFont font(face);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Where the language's face stands in, which family it stands in for (see withTextFace).
+    if (face != installedFace(family))
+        font.setStyleHint(family == kSerif ? QFont::Serif : QFont::SansSerif);
     // A widget's font is merged with the application's (which a platform theme sets to the
     // desktop's font) in every property not marked as set; marked, nothing is taken from it.
     font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// A label's text that the installed face draws whole (an address, digits) keeps that face where
+// the interface language's face stands in for it: its letters and its line's height are then
+// those of the layout, which the language's taller face would push into the next box.
+QFont withTextFace(QFont font, const QString& text) {
+    const QFont::StyleHint hint = font.styleHint();
+    if (hint != QFont::SansSerif && hint != QFont::Serif)
+        return font;
+    const QString installed = installedFace(hint == QFont::Serif ? kSerif : kSans);
+    if (font.family() != installed && faceDraws(installed, text)) {
+        font.setFamily(installed);
+        font.setStyleHint(QFont::AnyStyle);
+    }
     return font;
 }
 
@@ -105,6 +138,11 @@ bool textFits(const QFont& font, const QString& text, const QSize& box, int flag
 }
 
 QFont fittedFont(QFont font, const QString& text, const QSize& box, int flags) {
+    // A caption with an access key is a button's, centred in its frame, where the language's
+    // taller line does no harm: it keeps the window's face, and a start in the language loads
+    // no other face for an "OK".
+    if (!(flags & Qt::TextShowMnemonic))
+        font = withTextFace(font, text);
     while (!textFits(font, text, box, flags) && font.pointSizeF() - kStep >= kSmallest)
         font.setPointSizeF(font.pointSizeF() - kStep);
     return font;

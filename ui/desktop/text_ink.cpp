@@ -9,7 +9,7 @@ namespace tarvel {
 
 namespace {
 
-// The bounds of every pixel a drawing touched, however faintly.
+// The bounds of every pixel a drawing inked.
 QRect inkBounds(const QImage& image) {
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -17,7 +17,7 @@ QRect inkBounds(const QImage& image) {
         int first = -1;
         int last = -1;
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
+            if (qAlpha(line[x]) >= kLeastInk) {
                 if (first < 0)
                     first = x;
                 last = x;

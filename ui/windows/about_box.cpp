@@ -26,13 +26,14 @@ QLabel* addWhiteLabel(QWidget* parent, const char* name, const QString& text, co
 
 // The three bold lines keep their width and take the height of their text.
 void setBoldLine(QLabel* label) {
-    // One line, whatever height it then takes. Centred near the box's middle, the labels reach
-    // past its edges, which cut what lies beyond: the room is the widest line centred on the
-    // label that the box still shows whole.
+    // One line, whose letters end above the next line's row: a face with a taller line (the
+    // interface language's, for Chinese) is set smaller. Centred near the box's middle, the
+    // labels reach past its edges, which cut what lies beyond: the room is the widest line
+    // centred on the label that the box still shows whole.
     const int twiceCentre = 2 * label->x() + label->width();
     const int shown = qMin(twiceCentre, 2 * label->parentWidget()->width() - twiceCentre);
-    label->setFont(
-        fittedFont(sansFont(9.75, true), label->text(), {shown, 1000}, Qt::AlignHCenter));
+    label->setFont(fittedFont(sansFont(9.75, true), label->text(), {shown, label->height()},
+                              Qt::AlignHCenter));
     // One pixel more than the line's whole-pixel height: at 150 % a descender's antialiased tail
     // falls a device pixel below it. The next line's text starts lower than its box.
     label->resize(label->width(), label->heightForWidth(label->width()) + 1);
