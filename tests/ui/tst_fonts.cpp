@@ -209,7 +209,8 @@ QRect inkedPixels(const QImage& image) {
     return ink;
 }
 
-// Room around a label or button drawn on its own at 100 %, where every place is a whole pixel.
+// Room around a label or button drawn on a canvas of its own, for ink that falls outside it; a
+// multiple of 4 pixels, as the canvas margin.
 constexpr int kLocalMargin = 40;
 
 // Where a widget's top-left corner lies on its window's canvas.
@@ -243,10 +244,15 @@ QImage drawUnclipped(const QLabel* label, qreal ratio, QPoint at, QSize canvas) 
 // The label's text drawn at its place in its window, so that it meets the device pixel grid as
 // on screen, and what it inked.
 Ink inkOf(const QLabel* label, qreal ratio) {
-    const QPoint at = canvasPlace(label);
-    const QImage image = drawUnclipped(
-        label, ratio, at, label->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin));
-    return {pixelsInside(QRect(at, label->size()), ratio), inkedPixels(image)};
+    // Drawn on a canvas around the label alone, which lies on the window's canvas as far off as
+    // a multiple of 4 pixels, a whole number of device pixels at every density: the label meets
+    // the device pixel grid just as it does there.
+    const QPoint place = canvasPlace(label);
+    const QPoint at = QPoint(place.x() % 4, place.y() % 4) + QPoint(kLocalMargin, kLocalMargin);
+    const QImage image =
+        drawUnclipped(label, ratio, at, label->size() + 2 * QSize(kLocalMargin + 4, kLocalMargin));
+    const QPoint shift = (place - at) * ratio;
+    return {pixelsInside(QRect(place, label->size()), ratio), inkedPixels(image).translated(shift)};
 }
 
 // A button's caption drawn at 100 % as the style draws it, unclipped, and the room inside its
@@ -272,14 +278,6 @@ Ink inkOfCaption(const QPushButton* button) {
                                       button->palette(), true, button->text());
     }
     return {inside.translated(at), inkedPixels(image)};
-}
-
-// The label's text drawn at 100 % on a canvas of its own, and what it inked.
-Ink inkAlone(const QLabel* label) {
-    const QPoint at(kLocalMargin, kLocalMargin);
-    const QImage image =
-        drawUnclipped(label, 1, at, label->size() + 2 * QSize(kLocalMargin, kLocalMargin));
-    return {QRect(at, label->size()), inkedPixels(image)};
 }
 
 // The device pixels of the window itself on its canvas.
@@ -334,7 +332,7 @@ void checkControl(QWidget* widget) {
         QVERIFY2(ink.whole(), qPrintable(describeCut(button, caption, ink)));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         QVERIFY2(label->alignment() & Qt::AlignTop, qPrintable(where));
-        const Ink ink = inkAlone(label);
+        const Ink ink = inkOf(label, 1);
         QVERIFY2(ink.whole(), qPrintable(describeCut(label, caption, ink)));
     }
 }
