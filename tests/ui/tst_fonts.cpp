@@ -202,25 +202,25 @@ QRect pixelsInside(const QRect& rect, qreal ratio) {
 // The bounds of every pixel an image's drawing inked.
 QRect inkedPixels(const QImage& image) {
     QRect ink;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) >= tarvel::kLeastInk)
-                ink |= QRect(x, y, 1, 1);
-        }
+        int first = 0;
+        while (first < width && qAlpha(line[first]) < tarvel::kLeastInk)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (qAlpha(line[last]) < tarvel::kLeastInk)
+            --last;
+        ink |= QRect(first, y, last - first + 1, 1);
     }
     return ink;
 }
 
-// A transparent canvas for a window and the margin around it.
-QImage canvasFor(const QWidget* widget, qreal ratio) {
-    const QSize canvas = widget->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin);
-    QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    return image;
-}
+// Room around a label or button drawn on a canvas of its own, for ink that falls outside it; a
+// multiple of 4 pixels, as the canvas margin.
+constexpr int kLocalMargin = 40;
 
 // Where a widget's top-left corner lies on its window's canvas.
 QPoint canvasPlace(const QWidget* widget) {
@@ -253,14 +253,20 @@ QImage drawUnclipped(const QLabel* label, qreal ratio, QPoint at, QSize canvas) 
 // The label's text drawn at its place in its window, so that it meets the device pixel grid as
 // on screen, and what it inked.
 Ink inkOf(const QLabel* label, qreal ratio) {
-    const QPoint at = canvasPlace(label);
-    const QImage image = drawUnclipped(
-        label, ratio, at, label->window()->size() + 2 * QSize(kCanvasMargin, kCanvasMargin));
-    return {pixelsInside(QRect(at, label->size()), ratio), inkedPixels(image)};
+    // Drawn on a canvas around the label alone, which lies on the window's canvas as far off as
+    // a multiple of 4 pixels, a whole number of device pixels at every density: the label meets
+    // the device pixel grid just as it does there.
+    const QPoint place = canvasPlace(label);
+    const QPoint at = QPoint(place.x() % 4, place.y() % 4) + QPoint(kLocalMargin, kLocalMargin);
+    const QImage image =
+        drawUnclipped(label, ratio, at, label->size() + 2 * QSize(kLocalMargin + 4, kLocalMargin));
+    const QPoint shift = (place - at) * ratio;
+    return {pixelsInside(QRect(place, label->size()), ratio), inkedPixels(image).translated(shift)};
 }
 
-// A button's caption drawn as the style draws it, unclipped, and the room inside its frame.
-Ink inkOfCaption(const QPushButton* button, qreal ratio) {
+// A button's caption drawn at 100 % as the style draws it, unclipped, and the room inside its
+// frame.
+Ink inkOfCaption(const QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -268,16 +274,19 @@ Ink inkOfCaption(const QPushButton* button, qreal ratio) {
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QRect inside =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    QImage image = canvasFor(button, ratio);
+    const QPoint at(kLocalMargin, kLocalMargin);
+    QImage image(button->size() + 2 * QSize(kLocalMargin, kLocalMargin),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.translate(canvasPlace(button));
+        painter.translate(at);
         painter.setFont(button->font());
         button->style()->drawItemText(&painter, inside,
                                       Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
                                       button->palette(), true, button->text());
     }
-    return {pixelsInside(inside.translated(canvasPlace(button)), ratio), inkedPixels(image)};
+    return {inside.translated(at), inkedPixels(image)};
 }
 
 // The device pixels of the window itself on its canvas.
@@ -337,7 +346,7 @@ void checkControl(QWidget* widget) {
     // Whole, judged by the pixels the text inks: every one inside the label, or inside the
     // button's frame.
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        const Ink ink = inkOfCaption(button, 1);
+        const Ink ink = inkOfCaption(button);
         QVERIFY2(ink.whole(), qPrintable(describeCut(button, caption, ink)));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         QVERIFY2(label->alignment() & Qt::AlignTop, qPrintable(where));

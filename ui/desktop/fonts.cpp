@@ -27,7 +27,7 @@ const QString kSerif = QStringLiteral("Times New Roman");
 constexpr qreal kInterfacePoints = 8;
 constexpr qreal kStep = 0.25;
 constexpr qreal kSmallest = 4;
-// The screen densities Tarvel is drawn at, 100 % to 200 %, and how far past its box a text's ink
+// The screen densities Tarvel is drawn at, 100 % first, and how far past its box a text's ink
 // is looked for: one pixel past the box is enough to tell that it does not fit.
 constexpr qreal kDensities[] = {1, 1.25, 1.5, 2};
 constexpr int kReach = 2;
@@ -130,9 +130,20 @@ QFont interfaceFont() {
 }
 
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags) {
-    // Drawn at each density apart: hinting fits the letters to each grid on its own, so that a
-    // descender that ends inside the box at 100 % may pass it by a pixel at 125 %.
-    return std::all_of(std::begin(kDensities), std::end(kDensities), [&](qreal ratio) {
+    // At 100 % first, where the label's face and glyphs are made anyway. Hinting fits the letters
+    // to each density's grid on its own, which moves an edge of the ink by up to a pixel: ink
+    // that keeps a pixel from every edge the text is not aligned to is whole at every density
+    // (a text aligned to an edge starts at it in every grid alike). Nearer, each density is
+    // drawn: a descender that ends inside the box at 100 % may pass it by a pixel at 125 %.
+    const TextInk plain = textInk(font, text, box, flags, 1, kReach);
+    if (!plain.whole())
+        return false;
+    const int horizontal = flags & Qt::AlignHorizontal_Mask;
+    const int left = horizontal == Qt::AlignLeft || horizontal == 0 ? 0 : 1;
+    const int right = horizontal == Qt::AlignRight ? 0 : 1;
+    if (plain.ink.isEmpty() || plain.inside.adjusted(left, 1, -right, -1).contains(plain.ink))
+        return true;
+    return std::all_of(std::begin(kDensities) + 1, std::end(kDensities), [&](qreal ratio) {
         return textInk(font, text, box, flags, ratio, kReach).whole();
     });
 }

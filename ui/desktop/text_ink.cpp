@@ -12,11 +12,12 @@ namespace {
 // The bounds of every pixel a drawing inked.
 QRect inkBounds(const QImage& image) {
     QRect ink;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int first = -1;
         int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) >= kLeastInk) {
                 if (first < 0)
                     first = x;
