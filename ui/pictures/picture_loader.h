@@ -46,7 +46,8 @@ class PictureLoader {
     static QString workingDirectory() { return QStringLiteral("."); }
     // The installed picture set, whose files come with the program and need no decoder process.
     static QString installedDirectory();
-    // The working directory, then the installed picture set.
+    // The working directory, then the installed picture set. (Started in the installed set's
+    // folder, the worker reads it once: nothing here touches a folder on the window's thread.)
     static QStringList defaultDirectories();
 
     // "C 5.dat" gives "C 5@2x.dat", ":/logo.bmp" gives ":/logo@2x.bmp".
