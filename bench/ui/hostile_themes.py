@@ -185,11 +185,11 @@ def measure_run(program, plugins, theme, timeout, env, work, games=1):
                 None)
     cell = []
     if table:
-        cell.append(f"{table[0]:8.2f} s {int(table[1][5]) / 1024:7.1f} MB")
+        cell.append(f"{table[0] * 1000:8.1f} ms {int(table[1][5]) / 1024:6.1f} MB")
     else:
         cell.append(f"{'none in ' + str(timeout) + ' s':>19}")
     if game:
-        cell.append(f"{game[0]:8.2f} s {game[1]['peak'] / 1024:7.1f} MB")
+        cell.append(f"{game[0] * 1000:8.1f} ms {game[1]['peak'] / 1024:6.1f} MB")
         turn = game[1].get("turn")
         cell.append(f"{turn / 1000:8.1f} ms" if turn is not None else f"{'':>11}")
     else:

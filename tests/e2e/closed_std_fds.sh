@@ -46,10 +46,8 @@ for closed in 0 1 2; do
     if ! wait_for 150 find_window 380 "$tarvel_pid" >"$work/welcome"; then
         count_failure "descriptor $closed closed: no welcome dialog"
     else
-        # While a picture decodes, a scratch file stands in for standard error for a moment (the
-        # welcome dialog prepares the table's pictures), so the descriptor is judged once it is
-        # back, with a bound.
-        if ! wait_for 50 descriptor_is_null "$closed"; then
+        # Nothing stands in for a standard descriptor while the program runs: it is judged once.
+        if ! descriptor_is_null "$closed"; then
             count_failure "descriptor $closed closed: in the program it is $target, not /dev/null"
         fi
         # No window manager runs, so give the dialog the keyboard directly.

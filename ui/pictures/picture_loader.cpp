@@ -2,8 +2,6 @@
 // the deadline for a folder that does not answer.
 #include "pictures/picture_loader.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -44,13 +42,6 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
-bool sameDirectory(const QString& a, const QString& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
 
 }  // namespace
 
@@ -204,8 +195,7 @@ QString PictureLoader::installedDirectory() {
 
 QStringList PictureLoader::defaultDirectories() {
     QStringList directories{workingDirectory()};
-    const QString installed = installedDirectory();
-    if (!installed.isEmpty() && !sameDirectory(installed, workingDirectory()))
+    if (const QString installed = installedDirectory(); !installed.isEmpty())
         directories << installed;
     return directories;
 }

@@ -48,7 +48,8 @@ class PictureLoader {
     // where it lies from the program's folder when it is there, as after a staged or moved
     // install, else where the build put it.
     static QString installedDirectory();
-    // The working directory, then the installed picture set.
+    // The working directory, then the installed picture set. (Started in the installed set's
+    // folder, the worker reads it once: nothing here touches a folder on the window's thread.)
     static QStringList defaultDirectories();
 
     // "C 5.dat" gives "C 5@2x.dat", ":/logo.bmp" gives ":/logo@2x.bmp".

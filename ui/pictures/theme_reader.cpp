@@ -129,7 +129,25 @@ ThemeReader::Result process(const ThemeReader::Request& request, const ThemeRead
     return result;
 }
 
+// A folder named twice (the game started in the installed set's own folder) is read once,
+// where it comes first.
+QStringList distinct(const QStringList& directories) {
+    QStringList kept;
+    QList<std::pair<dev_t, ino_t>> seen;
+    for (const QString& directory : directories) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(directory).constData(), &info) == 0) {
+            if (seen.contains(std::pair(info.st_dev, info.st_ino)))
+                continue;
+            seen.append({info.st_dev, info.st_ino});
+        }
+        kept << directory;
+    }
+    return kept;
+}
+
 void run(const std::shared_ptr<ThemeReader::Shared>& shared) {
+    shared->directories = distinct(shared->directories);
     DecoderProcess decoder(shared->decoders);
     std::chrono::milliseconds spent{0};
     for (;;) {
