@@ -39,7 +39,6 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
-
 }  // namespace
 
 // The pictures as the window's thread knows them. The worker's answers reach it through
