@@ -25,6 +25,7 @@
 #include "picture_fixtures_loader.h"
 #include "pictures/picture_loader.h"
 #include "pictures/printable_text.h"
+#include "pictures/sanitized_build.h"
 #include "window_test_support.h"
 #include "windows/about_box.h"
 #include "windows/picture_box.h"
@@ -190,13 +191,7 @@ struct Stall {
 Stall g_stall;
 const char* const kStalledMark = "stalled-folder";
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = tarvel::kSanitizedBuild;
 
 }  // namespace
 

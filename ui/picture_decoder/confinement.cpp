@@ -17,14 +17,8 @@
 #include <sstream>
 
 #include "pictures/decoder_protocol.h"
+#include "pictures/sanitized_build.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVEL_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVEL_SANITIZED 1
-#endif
-#endif
 #ifdef TARVEL_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif

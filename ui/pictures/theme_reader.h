@@ -11,15 +11,21 @@
 #include <functional>
 #include <memory>
 
+#include "pictures/sanitized_build.h"
+
 namespace tarvel {
 
 class ThemeReader {
   public:
     // The most a file may be: larger ones are refused without being read.
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
-    // What the decoder is given for one file, and for all the theme's files together.
-    static constexpr std::chrono::milliseconds kFileBudget{100};
-    static constexpr std::chrono::milliseconds kThemeBudget{1000};
+    // What the decoder is given for one file, and for all the theme's files together. The
+    // sanitizer build decodes, and writes a fault's report, several times slower: it gives ten
+    // times as long, so that a report reaches its reader whole and a fault is not taken for a
+    // file that takes too long.
+    static constexpr int kSlowdown = kSanitizedBuild ? 10 : 1;
+    static constexpr std::chrono::milliseconds kFileBudget{100 * kSlowdown};
+    static constexpr std::chrono::milliseconds kThemeBudget{1000 * kSlowdown};
 
     struct Request {
         QString name;     // "C 5.dat"
