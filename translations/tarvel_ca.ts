@@ -260,7 +260,7 @@
     <message>
         <source>Game Over</source>
         <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 pixels wide in 48-point bold, about 9 characters of the English face; letters must end above the name row, so a longer word or one with letters below the line is set smaller.</extracomment>
-        <translation>Final</translation>
+        <translation>Fi de partida</translation>
     </message>
     <message>
         <source>Computer Player</source>
