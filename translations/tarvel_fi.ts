@@ -232,7 +232,7 @@
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
         <extracomment>The About box&apos;s last lines, on passing the game on. Room: two lines of 249 pixels in the 8-point face, about 49 characters each of the English; a longer text is set smaller.</extracomment>
-        <translation>Tarvelia saa kopioida ja antaa eteenpäin vapaasti. Välitä se muuttamattomana.</translation>
+        <translation>Tarvelia saa vapaasti kopioida ja jakaa. Välitä se eteenpäin muuttamattomana.</translation>
     </message>
 </context>
 <context>
