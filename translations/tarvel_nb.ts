@@ -221,12 +221,12 @@
     </message>
     <message>
         <source>Tarvel Version %1</source>
-        <extracomment>The About box&apos;s first line under the logo. %1 is the version number (&quot;1.0&quot;). Room: one bold 9.75-point line across the box&apos;s 248 pixels, about 40 characters of the English face; a longer text is set smaller.</extracomment>
+        <extracomment>The About box&apos;s first line under the logo. %1 is the version number (&quot;1.0&quot;). Room: one bold 9.75-point line across the 247 pixels the box shows, about 40 characters of the English face; a longer text is set smaller.</extracomment>
         <translation>Tarvel versjon %1</translation>
     </message>
     <message>
         <source>Written by the Tarvel developers</source>
-        <extracomment>The About box&apos;s credit line. Room: one bold 9.75-point line across the box&apos;s 248 pixels, about 40 characters of the English face; a longer text is set smaller.</extracomment>
+        <extracomment>The About box&apos;s credit line. Room: one bold 9.75-point line across the 247 pixels the box shows, about 40 characters of the English face; a longer text is set smaller.</extracomment>
         <translation>Skrevet av Tarvel-utviklerne</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 pixels wide in 48-point bold, about 9 characters of the English face; letters must end above the name row, so a longer word or one with letters below the line is set smaller.</extracomment>
+        <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9 characters of the English face; a longer word, or one with letters below the line, is set smaller so that every letter stays whole.</extracomment>
         <translation>Spillet er slutt</translation>
     </message>
     <message>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>Shown left of the box where the player types a name, and spoken by screen readers as that box&apos;s name. Room: one line of 97 x 17 pixels, about 18 characters of the English 8-point face, which it fills; a longer text sets both lines of the dialog smaller.</extracomment>
+        <extracomment>Shown left of the box where the player types a name, and spoken by screen readers as that box&apos;s name. Room: one line of 100 x 17 pixels, about 18 characters of the English 8-point face, which it fills; a longer text sets both lines of the dialog smaller.</extracomment>
         <translation>Hva heter du?</translation>
     </message>
     <message>
