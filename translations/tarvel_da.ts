@@ -247,14 +247,17 @@
     <name>tarvel::GameOverDialog</name>
     <message>
         <source>You win!</source>
+        <extracomment>The result under both scores when the player took more points; &quot;I&quot; in the results is the computer. Large green type: room 289 x 56 pixels at 36-point bold, about 13 characters of the English face; a longer text is set smaller.</extracomment>
         <translation>Du vandt!</translation>
     </message>
     <message>
         <source>I win!</source>
+        <extracomment>The result when the computer took more points: the computer speaks. Room as for &quot;You win!&quot;.</extracomment>
         <translation>Jeg vandt!</translation>
     </message>
     <message>
         <source>It&apos;s A Tie</source>
+        <extracomment>The result when both took the same points. Room as for &quot;You win!&quot;.</extracomment>
         <translation>Uafgjort</translation>
     </message>
     <message>

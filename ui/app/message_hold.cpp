@@ -10,19 +10,18 @@
 #include <mutex>
 #include <vector>
 
+#include "desktop/platform.h"
+
 namespace tarvel {
 
 namespace {
 
 void reportNoDisplay() {
-    const auto shown = [](const char* name) {
-        const QByteArray value = qgetenv(name);
-        return value.isEmpty() ? QByteArray("not set") : "\"" + value + "\"";
-    };
     std::fprintf(stderr,
                  "Tarvel: cannot connect to a display (DISPLAY is %s, WAYLAND_DISPLAY is %s); it "
                  "needs a desktop session to run in.\n",
-                 shown("DISPLAY").constData(), shown("WAYLAND_DISPLAY").constData());
+                 shownVariable("DISPLAY").constData(),
+                 shownVariable("WAYLAND_DISPLAY").constData());
 }
 
 struct HeldMessage {

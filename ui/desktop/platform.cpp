@@ -38,14 +38,11 @@ bool xServerAnswers() {
 }
 
 void reportSilentCompositor() {
-    const auto shown = [](const char* name) {
-        const QByteArray value = qgetenv(name);
-        return value.isEmpty() ? QByteArray("not set") : "\"" + value + "\"";
-    };
     std::fprintf(stderr,
                  "Tarvel: the Wayland compositor (WAYLAND_DISPLAY is %s) does not answer, and no "
                  "X server does (DISPLAY is %s).\n",
-                 shown("WAYLAND_DISPLAY").constData(), shown("DISPLAY").constData());
+                 shownVariable("WAYLAND_DISPLAY").constData(),
+                 shownVariable("DISPLAY").constData());
 }
 
 }  // namespace
@@ -126,6 +123,11 @@ void forgetPlatformChoice() {
     if (s_chosen)
         qunsetenv("QT_QPA_PLATFORM");
     s_chosen = false;
+}
+
+QByteArray shownVariable(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QByteArray("not set") : "\"" + value + "\"";
 }
 
 }  // namespace tarvel

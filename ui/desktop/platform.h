@@ -33,4 +33,8 @@ Route chooseRoute(const SessionFacts& facts);
 bool choosePlatform(int argc, char* argv[]);
 void forgetPlatformChoice();
 
+// An environment variable as a line on standard error names it: its value in quotes, or "not
+// set".
+QByteArray shownVariable(const char* name);
+
 }  // namespace tarvel

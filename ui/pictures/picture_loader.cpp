@@ -42,7 +42,6 @@ QPixmap builtIn(const QString& resource, qreal ratio) {
     return pixmap;
 }
 
-
 }  // namespace
 
 // The pictures as the window's thread knows them. The worker's answers reach it through

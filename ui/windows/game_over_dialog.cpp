@@ -48,12 +48,18 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 QString shownResult(GameResult result) {
     switch (result) {
         case GameResult::PlayerWins:
+            //: The result under both scores when the player took more points; "I" in the
+            //: results is the computer. Large green type: room 289 x 56 pixels at 36-point
+            //: bold, about 13 characters of the English face; a longer text is set smaller.
             return GameOverDialog::tr("You win!");
         case GameResult::ComputerWins:
+            //: The result when the computer took more points: the computer speaks. Room as
+            //: for "You win!".
             return GameOverDialog::tr("I win!");
         case GameResult::Tie:
             break;
     }
+    //: The result when both took the same points. Room as for "You win!".
     return GameOverDialog::tr("It's A Tie");
 }
 
