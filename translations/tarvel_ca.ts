@@ -263,7 +263,7 @@
     <message>
         <source>Game Over</source>
         <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9 characters of the English face; a longer word, or one with letters below the line, is set smaller so that every letter stays whole.</extracomment>
-        <translation>Final</translation>
+        <translation>Fi de partida</translation>
     </message>
     <message>
         <source>Computer Player</source>

@@ -232,7 +232,7 @@
     <message>
         <source>Tarvel may be copied and given away freely. Please pass it on unchanged.</source>
         <extracomment>The About box&apos;s last lines, on passing the game on. Room: two lines of 249 pixels in the 8-point face, about 49 characters each of the English; a longer text is set smaller.</extracomment>
-        <translation>Tarvelia saa kopioida ja antaa eteenpäin vapaasti. Välitä se muuttamattomana.</translation>
+        <translation>Tarvelia saa vapaasti kopioida ja jakaa. Välitä se eteenpäin muuttamattomana.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@
     <message>
         <source>Game Over</source>
         <extracomment>The heading of the dialog that closes every game, in large red type over the row with the player&apos;s name and score (and the dialog&apos;s window name). The game is over: a heading, not a status. Room: 319 x 64 pixels above the name row in 48-point bold, about 9 characters of the English face; a longer word, or one with letters below the line, is set smaller so that every letter stays whole.</extracomment>
-        <translation>Peli ohi</translation>
+        <translation>Peli päättyi</translation>
     </message>
     <message>
         <source>Computer Player</source>

@@ -221,7 +221,7 @@
     <message>
         <source>Tarvel Version %1</source>
         <extracomment>The About box&apos;s first line under the logo. %1 is the version number (&quot;1.0&quot;). Room: one bold 9.75-point line across the 247 pixels the box shows, about 40 characters of the English face; a longer text is set smaller.</extracomment>
-        <translation>Tarvel Sürüm %1</translation>
+        <translation>Tarvel sürüm %1</translation>
     </message>
     <message>
         <source>Written by the Tarvel developers</source>
@@ -239,7 +239,7 @@
     <message>
         <source>A card game of tricks for one player against the computer.</source>
         <extracomment>Printed by &quot;tarvel --help&quot; in a terminal, under the line of usage.</extracomment>
-        <translation>Bilgisayara karşı tek kişiyle oynanan, el almaya dayalı bir kart oyunu.</translation>
+        <translation>Bilgisayara karşı tek kişilik, el almaya dayalı bir kart oyunu.</translation>
     </message>
 </context>
 <context>

@@ -647,6 +647,10 @@ void FontsTest::naturalWordsWhole_data() {
         {"Game Over", "V\u00E9ge"},
         {"Game Over", "\u041A\u043E\u043D\u0435\u0446 \u0438\u0433\u0440\u044B"},
         {"Game Over", "\u041A\u0456\u043D\u0435\u0446\u044C"},
+        {"Game Over", "Spillet er slut"},
+        {"Game Over", "Peli p\u00E4\u00E4ttyi"},
+        {"Game Over", "Fi de partida"},
+        {"Game Over", "Spillet er slutt"},
         {"Game Over", "Spielendeabrechnungsformular"},
         {"It's A Tie", "Unentschieden, gleichgezogen"},
     };
@@ -672,8 +676,11 @@ void FontsTest::naturalWordsWhole() {
         const QLabel* label = dialog->findChild<QLabel*>(source == QLatin1String("Game Over")
                                                              ? QStringLiteral("Label1")
                                                              : QStringLiteral("Label3"));
-        if (label->text() == word)
+        if (label->text() == word) {
             faults << inkFaults(dialog.get(), ratio, labels);
+            qInfo("%s: %.2f pt in %s", qPrintable(word), label->font().pointSizeF(),
+                  qPrintable(QFontInfo(label->font()).family()));
+        }
     }
     QVERIFY(labels >= 6);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n   "))));
