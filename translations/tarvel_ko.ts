@@ -334,7 +334,7 @@
     <message>
         <source>Welcome to the Tarvel card game.</source>
         <extracomment>First line of the dialog that asks for the player&apos;s name before the game. Room: one line of 177 x 17 pixels, about 34 characters of the English 8-point face; a longer text (or the question below) sets both lines smaller.</extracomment>
-        <translation>어서 오세요, Tarvel 카드 게임입니다.</translation>
+        <translation>Tarvel 카드 게임에 어서 오세요.</translation>
     </message>
     <message>
         <source>What is your name?</source>

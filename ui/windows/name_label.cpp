@@ -35,8 +35,12 @@ NameLabel::NameLabel(const QString& objectName, const QRect& geometry, Qt::Align
 }
 
 void NameLabel::setNameFont(const QFont& font) {
+    setFont(nameFont(font, size()));
+}
+
+QFont NameLabel::nameFont(const QFont& font, const QSize& size) {
     // Its height only: where the name meets the label's edge, it is moved inside.
-    setFont(fittedFont(font, QStringLiteral("X"), size()));
+    return fittedFont(font, QStringLiteral("X"), size);
 }
 
 void NameLabel::paintEvent(QPaintEvent*) {

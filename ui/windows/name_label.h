@@ -24,6 +24,8 @@ class NameLabel : public QLabel {
     // Sets font, smaller if even one letter would not fit the label's height: a name is cut to
     // the label's width, so its length plays no part in the size.
     void setNameFont(const QFont& font);
+    // The font setNameFont gives a label of that size, for a face made ready ahead.
+    static QFont nameFont(const QFont& font, const QSize& size);
 
     // Draws the name as the label shows it, with the label's top-left at the painter's origin.
     // Nothing is clipped here: on screen the label's own rectangle does that.

@@ -28,6 +28,7 @@ namespace {
 constexpr QColor kTableGreen(0, 128, 0);
 constexpr int kPauseMilliseconds = 2000;
 constexpr qreal kNamePoints = 13.5;  // the player's name and the computer's heading, in bold
+const QRect kNameBox{0, 368, 177, 33};
 
 // Picture1 .. Picture17, in pixels at 96 dots per inch.
 constexpr std::array<QRect, kPictureBoxes> kBoxes{{
@@ -138,8 +139,8 @@ void TableWindow::buildButtons(QWidget* table) {
 }
 
 void TableWindow::buildLabels(QWidget* table) {
-    m_widgets.playerName = new NameLabel(QStringLiteral("PlayerName"), {0, 368, 177, 33},
-                                         Qt::AlignRight | Qt::AlignTop, table);
+    m_widgets.playerName =
+        new NameLabel(QStringLiteral("PlayerName"), kNameBox, Qt::AlignRight | Qt::AlignTop, table);
     m_widgets.playerName->setNameFont(sansFont(kNamePoints, true));
     auto* heading = new QLabel(headingText(), table);
     heading->setObjectName(QStringLiteral("Label5"));
@@ -209,7 +210,11 @@ QString TableWindow::headingText() {
 }
 
 void TableWindow::prepareFonts() {
-    prepareFont(sansFont(kNamePoints, true), headingText());
+    const QFont bold = sansFont(kNamePoints, true);
+    prepareFont(bold, headingText());
+    // In a CJK language the name is drawn in another face than the heading (the name's letters
+    // are unknown: it is fitted for a Latin capital), which would otherwise load at Enter.
+    prepareFont(NameLabel::nameFont(bold, kNameBox.size()), QStringLiteral("X"));
 }
 
 void TableWindow::showAbout() {
