@@ -290,14 +290,15 @@ DESKTOPS = {d.name: d for d in (Weston, Mutter, Kwin, Sway)}
 
 def enter_test(in_private_bus, desktop):
     """Runs the calling test again on a private bus (see x_session.enter_private_bus) and checks
-    its tools there: the exit status to end with, or None inside, where the test goes on.
-    scripts/deps.sh installs every compositor: a missing one is a fault of the machine."""
+    its tools there: the exit status to end with, or None inside, where the test goes on. A
+    missing compositor skips the test with the reason (scripts/test.sh, which installs every
+    one, counts a skip as a failure)."""
     status = x_session.enter_private_bus(in_private_bus, lambda: [
         t for t in x_session.missing_tools() if t not in ("openbox", "xprop", "xmessage")])
     if status is not None:
         return status
     gone = desktop.missing_tools()
     if gone:
-        print(f"FAILED: missing {', '.join(gone)} (scripts/deps.sh installs them)")
-        return 1
+        print(f"SKIP: missing {', '.join(gone)} (scripts/deps.sh installs them)")
+        return 77
     return None
