@@ -18,6 +18,13 @@
 // cache drops unused keys every 30 s) run, and then prints
 //   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB> turn <us>
 // After the last game the table is closed and the program ends as after Game, Exit.
+//
+// QT_QPA_GENERIC_PLUGINS=tarvelgames:quit plays no game: it types a name, waits until the file
+// $TARVEL_DRIVER_WAIT_FOR exists when that is set (a test's sign that the program has reached
+// what it tests), presses Escape in the welcome dialog, prints
+//   escape <ms> kept <the dialog's text>
+// once the dialog has handled it (or fails if Escape closed it), then clicks Quit and prints
+//   quit <ms>
 #include <malloc.h>
 
 #include <QAction>
@@ -25,6 +32,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -77,7 +85,8 @@ long statusKb(const QByteArray& field) {
 
 class GameDriver : public QObject {
   public:
-    GameDriver(int games, int warmUp) : m_games(games), m_warmUp(warmUp) {
+    GameDriver(int games, int warmUp, bool quit = false)
+        : m_games(games), m_warmUp(warmUp), m_quit(quit) {
         m_clock.start();
         connect(&m_turn, &QTimer::timeout, this, &GameDriver::step);
         m_turn.start(0);
@@ -89,6 +98,10 @@ class GameDriver : public QObject {
         if (m_answered)
             m_longestTurn = std::max(m_longestTurn, now - m_lastStep);
         m_lastStep = now;
+        if (m_quit) {
+            quitWelcome();
+            return;
+        }
         if (!m_table) {
             if (!m_answered)
                 answerWelcome();
@@ -131,6 +144,38 @@ class GameDriver : public QObject {
             fail("the welcome dialog has no text box");
         tarvel::driver::typeAndEnter(edit, kPlayerName);
         m_answered = true;
+    }
+
+    // Escape first, then Quit, each once the one before has been handled.
+    void quitWelcome() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (m_escaped) {
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+            if (!edit || !dialog->isVisible())
+                fail("Escape closed the welcome dialog");
+            std::printf("escape %.1f kept %s\n", double(m_clock.nsecsElapsed()) / 1e6,
+                        qPrintable(edit->text()));
+            auto* quit = dialog->findChild<QPushButton*>(QStringLiteral("Quit"));
+            if (!quit)
+                fail("the welcome dialog has no Quit");
+            std::printf("quit %.1f\n", double(m_clock.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            m_turn.stop();
+            click(quit);
+            return;
+        }
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QByteArray sign = qgetenv("TARVEL_DRIVER_WAIT_FOR");
+        if (!sign.isEmpty() && !QFileInfo::exists(QFile::decodeName(sign)))
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (!edit)
+            fail("the welcome dialog has no text box");
+        for (const QChar letter : kPlayerName)
+            tarvel::driver::sendKey(edit, letter.toUpper().unicode(), letter);
+        tarvel::driver::sendKey(edit, Qt::Key_Escape, QStringLiteral("\x1b"));
+        m_escaped = true;
     }
 
     void findTable() {
@@ -194,6 +239,8 @@ class GameDriver : public QObject {
     static constexpr int kSettleMs = 31000;
     const int m_games;
     const int m_warmUp;
+    const bool m_quit;
+    bool m_escaped = false;
     QTimer m_turn;
     QElapsedTimer m_clock;
     QMainWindow* m_table = nullptr;
@@ -214,6 +261,8 @@ class GameDriverPlugin : public QGenericPlugin {
     QObject* create(const QString& key, const QString& games) override {
         if (key.compare(QLatin1String("tarvelgames"), Qt::CaseInsensitive) != 0)
             return nullptr;
+        if (games.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
+            return new GameDriver(1, 0, true);
         const QStringList numbers = games.split(QLatin1Char(':'));
         bool number = false;
         const int count = numbers.value(0).toInt(&number);
@@ -222,7 +271,7 @@ class GameDriverPlugin : public QGenericPlugin {
         if (!number || !warmNumber || count < 1 || numbers.size() > 2 || warmUp >= count)
             fail(
                 "give the number of games and the warm-up "
-                "(QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>])");
+                "(QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>] or tarvelgames:quit)");
         return new GameDriver(count, warmUp);
     }
 };
