@@ -17,7 +17,9 @@ The themes, each made here at the size of the 4 MiB file cap:
 - none: an empty folder, so the built-in pictures, for reference; with --interleave it runs
   again before each other theme, so a drift of the machine shows beside each row.
 - bmp-1-huge, jpeg-progressive-bad-scan, jpeg-profile, png-16mib, bmp-rle8-4096: the third
-  round's files, as picture_samples writes them, for all 38 names.
+  round's files, as picture_samples writes them, for all 38 names;
+- jpeg-arithmetic, jpeg-progressive-noise: its last two, an arithmetic-coded grey JPEG of noise
+  at the cap and a progressive one whose coefficients fill the decoder's 16 MiB, likewise.
 Each program runs on the offscreen platform (or with --x11 under Xvfb and openbox) with the game
 driver of --build loaded (see
 game_driver.cpp), from each theme folder in turn, and plays one game. Printed: the time from
@@ -54,7 +56,8 @@ from package_checks import PICTURES  # noqa: E402  (the names of the table's pic
 CAP = 4 * 1024 * 1024
 SAMPLES = ["gif-chain", "jpeg-comments", "jpeg-progressive-cmyk", "bmp-24-cut", "bmp-8-cut",
            "bmp-1-cut", "bmp-rle8-short", "bmp-rle4-short", "bmp-rle8-delta", "bmp-1-huge",
-           "jpeg-progressive-bad-scan", "jpeg-profile", "png-16mib", "bmp-rle8-4096"]
+           "jpeg-progressive-bad-scan", "jpeg-profile", "png-16mib", "bmp-rle8-4096",
+           "jpeg-arithmetic", "jpeg-progressive-noise"]
 
 
 def chunk(kind, data):
