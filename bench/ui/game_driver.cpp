@@ -17,7 +17,11 @@
 // player's game leaves it idle for longer than that, so that Qt's own timed clean-ups (its pixmap
 // cache drops unused keys every 30 s) run, and then prints
 //   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB> turn <us>
-// After the last game the table is closed and the program ends as after Game, Exit.
+// After the last game the table is closed and the program ends as after Game, Exit: once every
+// picture asked for has settled (the picture store owes none), with the line
+//   pictures <ms>
+// for when the last of them settled, <ms> after the plugin loaded: how long a theme takes to
+// arrive, which may be after game over.
 //
 // QT_QPA_GENERIC_PLUGINS=tarvelgames:quit plays no game: it types a name, waits until the file
 // $TARVEL_DRIVER_WAIT_FOR exists when that is set (a test's sign that the program has reached
@@ -30,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDynamicPropertyChangeEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -88,11 +93,38 @@ class GameDriver : public QObject {
     GameDriver(int games, int warmUp, bool quit = false)
         : m_games(games), m_warmUp(warmUp), m_quit(quit) {
         m_clock.start();
+        qApp->installEventFilter(this);
         connect(&m_turn, &QTimer::timeout, this, &GameDriver::step);
         m_turn.start(0);
     }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            watched->objectName() == QLatin1String("PictureStore") &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "waiting") {
+            m_owed = watched->property("waiting").toInt();
+            if (m_owed == 0) {
+                m_picturesSettled = m_clock.nsecsElapsed();
+                if (m_closeWhenSettled)
+                    QTimer::singleShot(0, this, &GameDriver::closeTable);
+            }
+        }
+        return false;
+    }
+
   private:
+    // The end of the run, once no picture is owed.
+    void closeTable() {
+        if (m_owed > 0) {
+            m_closeWhenSettled = true;
+            return;
+        }
+        std::printf("pictures %.1f\n", double(m_picturesSettled) / 1e6);
+        std::fflush(stdout);
+        m_table->close();
+    }
+
     void step() {
         const qint64 now = m_clock.nsecsElapsed();
         if (m_answered)
@@ -207,13 +239,13 @@ class GameDriver : public QObject {
         }
         m_turn.stop();
         if (m_warmUp == 0) {
-            m_table->close();
+            closeTable();
             return;
         }
         QTimer::singleShot(kSettleMs, this, [this] {
             report("settled");
             if (m_played >= m_games) {
-                m_table->close();
+                closeTable();
                 return;
             }
             m_turn.start(0);
@@ -241,6 +273,9 @@ class GameDriver : public QObject {
     const int m_warmUp;
     const bool m_quit;
     bool m_escaped = false;
+    int m_owed = 0;                 // pictures the store has yet to settle
+    qint64 m_picturesSettled = -1;  // ns, when it last came to owe none
+    bool m_closeWhenSettled = false;
     QTimer m_turn;
     QElapsedTimer m_clock;
     QMainWindow* m_table = nullptr;
