@@ -120,8 +120,11 @@ class GameDriver : public QObject {
             m_closeWhenSettled = true;
             return;
         }
-        std::printf("pictures %.1f\n", double(m_picturesSettled) / 1e6);
-        std::fflush(stdout);
+        // A program without the store (an older build) says nothing of its pictures.
+        if (m_picturesSettled >= 0) {
+            std::printf("pictures %.1f\n", double(m_picturesSettled) / 1e6);
+            std::fflush(stdout);
+        }
         m_table->close();
     }
 
