@@ -15,6 +15,9 @@ tarvel_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clan
     weston qt6-wayland librsvg2-bin python3-xlib python3-pil libqt6svg6
     mutter xwayland kwin-wayland kwin-style-breeze sway)
 
+# libjpeg's own writer, for the arithmetic-coded JPEG among the hostile picture files.
+tarvel_test_packages+=(libjpeg-dev)
+
 # What a game does in its theme folder is counted by tracing its system calls.
 tarvel_test_packages+=(strace)
 

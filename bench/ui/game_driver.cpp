@@ -17,14 +17,27 @@
 // player's game leaves it idle for longer than that, so that Qt's own timed clean-ups (its pixmap
 // cache drops unused keys every 30 s) run, and then prints
 //   settled <n> heap <bytes> rss <kB> anon <kB> peak <kB> turn <us>
-// After the last game the table is closed and the program ends as after Game, Exit.
+// After the last game the table is closed and the program ends as after Game, Exit: once every
+// picture asked for has settled (the picture store owes none), with the line
+//   pictures <ms>
+// for when the last of them settled, <ms> after the plugin loaded: how long a theme takes to
+// arrive, which may be after game over.
+//
+// QT_QPA_GENERIC_PLUGINS=tarvelgames:quit plays no game: it types a name, waits until the file
+// $TARVEL_DRIVER_WAIT_FOR exists when that is set (a test's sign that the program has reached
+// what it tests), presses Escape in the welcome dialog, prints
+//   escape <ms> kept <the dialog's text>
+// once the dialog has handled it (or fails if Escape closed it), then clicks Quit and prints
+//   quit <ms>
 #include <malloc.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDynamicPropertyChangeEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -77,18 +90,53 @@ long statusKb(const QByteArray& field) {
 
 class GameDriver : public QObject {
   public:
-    GameDriver(int games, int warmUp) : m_games(games), m_warmUp(warmUp) {
+    GameDriver(int games, int warmUp, bool quit = false)
+        : m_games(games), m_warmUp(warmUp), m_quit(quit) {
         m_clock.start();
+        qApp->installEventFilter(this);
         connect(&m_turn, &QTimer::timeout, this, &GameDriver::step);
         m_turn.start(0);
     }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            watched->objectName() == QLatin1String("PictureStore") &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "waiting") {
+            m_owed = watched->property("waiting").toInt();
+            if (m_owed == 0) {
+                m_picturesSettled = m_clock.nsecsElapsed();
+                if (m_closeWhenSettled)
+                    QTimer::singleShot(0, this, &GameDriver::closeTable);
+            }
+        }
+        return false;
+    }
+
   private:
+    // The end of the run, once no picture is owed.
+    void closeTable() {
+        if (m_owed > 0) {
+            m_closeWhenSettled = true;
+            return;
+        }
+        // A program without the store (an older build) says nothing of its pictures.
+        if (m_picturesSettled >= 0) {
+            std::printf("pictures %.1f\n", double(m_picturesSettled) / 1e6);
+            std::fflush(stdout);
+        }
+        m_table->close();
+    }
+
     void step() {
         const qint64 now = m_clock.nsecsElapsed();
         if (m_answered)
             m_longestTurn = std::max(m_longestTurn, now - m_lastStep);
         m_lastStep = now;
+        if (m_quit) {
+            quitWelcome();
+            return;
+        }
         if (!m_table) {
             if (!m_answered)
                 answerWelcome();
@@ -133,6 +181,38 @@ class GameDriver : public QObject {
         m_answered = true;
     }
 
+    // Escape first, then Quit, each once the one before has been handled.
+    void quitWelcome() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (m_escaped) {
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+            if (!edit || !dialog->isVisible())
+                fail("Escape closed the welcome dialog");
+            std::printf("escape %.1f kept %s\n", double(m_clock.nsecsElapsed()) / 1e6,
+                        qPrintable(edit->text()));
+            auto* quit = dialog->findChild<QPushButton*>(QStringLiteral("Quit"));
+            if (!quit)
+                fail("the welcome dialog has no Quit");
+            std::printf("quit %.1f\n", double(m_clock.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            m_turn.stop();
+            click(quit);
+            return;
+        }
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QByteArray sign = qgetenv("TARVEL_DRIVER_WAIT_FOR");
+        if (!sign.isEmpty() && !QFileInfo::exists(QFile::decodeName(sign)))
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (!edit)
+            fail("the welcome dialog has no text box");
+        for (const QChar letter : kPlayerName)
+            tarvel::driver::sendKey(edit, letter.toUpper().unicode(), letter);
+        tarvel::driver::sendKey(edit, Qt::Key_Escape, QStringLiteral("\x1b"));
+        m_escaped = true;
+    }
+
     void findTable() {
         if (QApplication::activeModalWidget() || !(m_table = tarvel::driver::shownMainWindow()))
             return;
@@ -162,13 +242,13 @@ class GameDriver : public QObject {
         }
         m_turn.stop();
         if (m_warmUp == 0) {
-            m_table->close();
+            closeTable();
             return;
         }
         QTimer::singleShot(kSettleMs, this, [this] {
             report("settled");
             if (m_played >= m_games) {
-                m_table->close();
+                closeTable();
                 return;
             }
             m_turn.start(0);
@@ -194,6 +274,11 @@ class GameDriver : public QObject {
     static constexpr int kSettleMs = 31000;
     const int m_games;
     const int m_warmUp;
+    const bool m_quit;
+    bool m_escaped = false;
+    int m_owed = 0;                 // pictures the store has yet to settle
+    qint64 m_picturesSettled = -1;  // ns, when it last came to owe none
+    bool m_closeWhenSettled = false;
     QTimer m_turn;
     QElapsedTimer m_clock;
     QMainWindow* m_table = nullptr;
@@ -214,6 +299,8 @@ class GameDriverPlugin : public QGenericPlugin {
     QObject* create(const QString& key, const QString& games) override {
         if (key.compare(QLatin1String("tarvelgames"), Qt::CaseInsensitive) != 0)
             return nullptr;
+        if (games.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
+            return new GameDriver(1, 0, true);
         const QStringList numbers = games.split(QLatin1Char(':'));
         bool number = false;
         const int count = numbers.value(0).toInt(&number);
@@ -222,7 +309,7 @@ class GameDriverPlugin : public QGenericPlugin {
         if (!number || !warmNumber || count < 1 || numbers.size() > 2 || warmUp >= count)
             fail(
                 "give the number of games and the warm-up "
-                "(QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>])");
+                "(QT_QPA_GENERIC_PLUGINS=tarvelgames:<games>[:<warm-up>] or tarvelgames:quit)");
         return new GameDriver(count, warmUp);
     }
 };

@@ -17,13 +17,18 @@ The themes, each made here at the size of the 4 MiB file cap:
 - none: an empty folder, so the built-in pictures, for reference; with --interleave it runs
   again before each other theme, so a drift of the machine shows beside each row.
 - bmp-1-huge, jpeg-progressive-bad-scan, jpeg-profile, png-16mib, bmp-rle8-4096: the third
-  round's files, as picture_samples writes them, for all 38 names.
+  round's files, as picture_samples writes them, for all 38 names;
+- jpeg-arithmetic, jpeg-progressive-noise: its last two, an arithmetic-coded grey JPEG of noise
+  at the cap and a progressive one whose coefficients fill the decoder's 16 MiB, likewise.
 Each program runs on the offscreen platform (or with --x11 under Xvfb and openbox) with the game
 driver of --build loaded (see
 game_driver.cpp), from each theme folder in turn, and plays one game. Printed: the time from
 start to the table and to the end of the game (the last of --games), the peak resident memory
 (VmHWM) by each, the
-longest the window's thread was away from the driver's turns, and the lines on standard error:
+longest the window's thread was away from the driver's turns, the time from start until the last
+of the theme's pictures had settled (its own or the built-in copy, for good: what a player waits
+for, which may come after game over, as the driver plays a game in milliseconds; the program
+ends only then), and the lines on standard error:
 those refusing a file, and any others. With --decoder, each theme's "C 0.dat" is also given
 once to the build's picture decoder as the game gives it (a card's box), with no deadline, and
 its time from the request to the answer, its peak resident memory and its answer are printed.
@@ -54,7 +59,8 @@ from package_checks import PICTURES  # noqa: E402  (the names of the table's pic
 CAP = 4 * 1024 * 1024
 SAMPLES = ["gif-chain", "jpeg-comments", "jpeg-progressive-cmyk", "bmp-24-cut", "bmp-8-cut",
            "bmp-1-cut", "bmp-rle8-short", "bmp-rle4-short", "bmp-rle8-delta", "bmp-1-huge",
-           "jpeg-progressive-bad-scan", "jpeg-profile", "png-16mib", "bmp-rle8-4096"]
+           "jpeg-progressive-bad-scan", "jpeg-profile", "png-16mib", "bmp-rle8-4096",
+           "jpeg-arithmetic", "jpeg-progressive-noise"]
 
 
 def chunk(kind, data):
@@ -183,6 +189,7 @@ def measure_run(program, plugins, theme, timeout, env, work, games=1):
     table = next(((t, w) for t, w in lines if w[0] == "table"), None)
     game = next(((t, game_growth.figures(w)) for t, w in reversed(lines) if w[0] == "game"),
                 None)
+    pictures = next((float(w[1]) for _, w in lines if w[0] == "pictures"), None)
     cell = []
     if table:
         cell.append(f"{table[0] * 1000:8.1f} ms {int(table[1][5]) / 1024:6.1f} MB")
@@ -195,6 +202,11 @@ def measure_run(program, plugins, theme, timeout, env, work, games=1):
     else:
         cell.append(f"{'stopped' if not ended else 'none':>19}")
         cell.append(f"{'':>11}")
+    # The driver's times count from its own start: set on the clock of the table's line.
+    if pictures is not None and table:
+        cell.append(f"{pictures + table[0] * 1000 - float(table[1][1]):11.1f} ms")
+    else:
+        cell.append(f"{'none':>14}")
     cell.append(f"{refused:7d} {len(said) - refused:6d}")
     return "  ".join(cell)
 
@@ -280,7 +292,8 @@ def main():
         with session as running:
             env = measure.x_environment(running, work) if args.x11 else None
             print(f"{'theme':<26} {'program':<30} {'start→table, peak':>19}  "
-                  f"{'start→game over, peak':>19}  {'turn':>11}  {'refused':>7} {'other':>6}")
+                  f"{'start→game over, peak':>19}  {'turn':>11}  {'start→pictures':>14}  "
+                  f"{'refused':>7} {'other':>6}")
             for name in order:
                 for program in programs:
                     figures = measure_run(program, plugins, themes[name], args.timeout, env, work,

@@ -7,7 +7,17 @@
 #include <QImageWriter>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
+
+#if TARVEL_FIXTURES_LIBJPEG
+#include <jpeglib.h>
+#endif
+
+#include "pictures/picture_formats.h"
 
 namespace tarvel::fixtures {
 
@@ -55,6 +65,18 @@ QByteArray packCodes(const QList<int>& codes) {
         out += char(bits & 0xFF);
     return out;
 }
+
+// Bytes that no coder can shrink, the same in every run.
+class Noise {
+  public:
+    uchar next() {
+        m_state = m_state * 1664525u + 1013904223u;
+        return uchar(m_state >> 24);
+    }
+
+  private:
+    quint32 m_state = 2027;
+};
 
 }  // namespace
 
@@ -255,9 +277,90 @@ QByteArray longRleBmp(int side) {
     return rleBmp(side, side, 8, rle + QByteArray("\0\x01", 2));
 }
 
+namespace {
+
+// The most pixels Qt's JPEG reader decodes within the allocation limit: it counts four bytes a
+// pixel, whatever the file's components.
+constexpr qint64 kReaderPixels = qint64(kDecoderLimitMiB) * 1024 * 1024 / 4;
+
+QImage colourNoise(int side) {
+    QImage image(side, side, QImage::Format_RGB888);
+    Noise noise;
+    for (int y = 0; y < side; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < side * 3; ++x)
+            row[x] = noise.next();
+    }
+    return image;
+}
+
+}  // namespace
+
+QByteArray arithmeticJpeg(qsizetype size) {
+#if TARVEL_FIXTURES_LIBJPEG
+    // About a byte a pixel at this quality; the side is then corrected to the size made.
+    const int most = int(std::sqrt(double(kReaderPixels)));
+    int side = std::clamp(int(std::sqrt(double(size))) / 8 * 8, 16, most);
+    for (;;) {
+        const QImage image = colourNoise(side);
+        jpeg_compress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+        unsigned char* out = nullptr;
+        unsigned long outSize = 0;
+        jpeg_mem_dest(&info, &out, &outSize);
+        info.image_width = JDIMENSION(side);
+        info.image_height = JDIMENSION(side);
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 90, TRUE);
+        info.arith_code = TRUE;
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            // libjpeg takes rows as writable, though it only reads them.
+            JSAMPROW rows[] = {const_cast<JSAMPLE*>(image.constScanLine(int(info.next_scanline)))};
+            jpeg_write_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_compress(&info);
+        QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+        std::free(out);
+        jpeg_destroy_compress(&info);
+        if (bytes.size() <= size || side <= 16)
+            return bytes;
+        side =
+            std::max(16, int(side * std::sqrt(double(size) / double(bytes.size())) * 0.99) / 8 * 8);
+    }
+#else
+    Q_UNUSED(size);
+    return {};
+#endif
+}
+
+QByteArray progressiveNoiseAtTheLimit(qsizetype size) {
+    // Two bytes a coefficient, one coefficient a pixel of each of its three components, as the
+    // game's check counts them.
+    const int side = int(std::sqrt(double(kDecoderLimitMiB) * 1024 * 1024 / 6));
+    const QImage image = colourNoise(side);
+    QByteArray bytes;
+    for (const int quality : {75, 50, 25, 10, 1}) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setProgressiveScanWrite(true);
+        writer.setQuality(quality);
+        writer.write(image);
+        if (bytes.size() <= size)
+            break;
+    }
+    return bytes;
+}
+
 QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size) {
     const QByteArray jpeg = encoded(grey(73, 97), "JPEG");
-    return {
+    QList<std::pair<QString, QByteArray>> samples{
         {"gif-chain", gifChain(73, 97, size)},
         {"jpeg-comments", jpegWithComments(jpeg, int((size - jpeg.size()) / 4))},
         {"jpeg-progressive-cmyk", progressiveJpegDeclaring(2040, 2040, 4)},
@@ -273,7 +376,11 @@ QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size) {
         {"jpeg-profile", jpegWithProfile(std::min<qsizetype>(size, 4 * 1024 * 1024 - 64 * 1024))},
         {"png-16mib", largePng(2048)},
         {"bmp-rle8-4096", longRleBmp(4096)},
+        {"jpeg-progressive-noise", progressiveNoiseAtTheLimit(size)},
     };
+    if (QByteArray arithmetic = arithmeticJpeg(size); !arithmetic.isEmpty())
+        samples.append({"jpeg-arithmetic", std::move(arithmetic)});
+    return samples;
 }
 
 }  // namespace tarvel::fixtures

@@ -54,6 +54,14 @@ QByteArray largePng(int side);
 // A side x side RLE8 BMP of runs of 255 pixels.
 QByteArray longRleBmp(int side);
 
+// A square colour JPEG of noise, arithmetic-coded, as large as fits in `size` bytes and Qt's
+// reader decodes; empty in a build without libjpeg's headers (Qt writes no arithmetic coding).
+QByteArray arithmeticJpeg(qsizetype size);
+// A progressive square colour JPEG of noise whose coefficients take as much as the decoder's
+// allocation limit lets a file have, at the best quality that fits in `size` bytes (the lowest
+// when none does).
+QByteArray progressiveNoiseAtTheLimit(qsizetype size);
+
 // One file of each kind a hostile theme folder was found to hold, by name; the floods about
 // `size` bytes.
 QList<std::pair<QString, QByteArray>> hostileSamples(qsizetype size);

@@ -650,6 +650,9 @@ void PictureLoaderTest::hostileFilesThroughTheDecoder_data() {
         {"jpeg-profile", {"either", QStringLiteral("its decoder took too long")}},
         {"png-16mib", {"either", QStringLiteral("its decoder took too long")}},
         {"bmp-rle8-4096", {"either", QStringLiteral("its decoder took too long")}},
+        // Once 10 to 11 s and 4.1 to 4.4 s to game over.
+        {"jpeg-arithmetic", {"either", QStringLiteral("its decoder took too long")}},
+        {"jpeg-progressive-noise", {"either", QStringLiteral("its decoder took too long")}},
     };
     for (const auto& [name, data] :
          tarvel::fixtures::hostileSamples(PictureLoader::kMaxFileSize - 4096)) {

@@ -7,8 +7,11 @@ namespace tarvel::qt_internals {
 
 // Qt's GIF reader ignores up to this many bytes of image data after a picture's end code; from
 // there on it goes on reading codes (qgifhandler.cpp), which costs time and changes no pixel, so
-// no test can see it in the picture; the decoder's time budget bounds it whatever Qt does. A
-// file with that much after its end is refused, for a clearer line sooner.
+// no test can see it in the picture: a picture whose end code comes after its first pixel, with
+// 4,000 to 4,200 bytes after it and then codes of another colour, decodes to the same pixels
+// whatever the count. Only its time shows it, which tests do not judge; the decoder's time
+// budget bounds it whatever Qt does. A file with that much after its end is refused, for a
+// clearer line sooner.
 constexpr qint64 kGifIgnoredAfterEnd = 4096;
 
 // Qt's BMP reader decodes into the image QImageReader::read() is given when that image already

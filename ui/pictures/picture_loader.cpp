@@ -50,6 +50,9 @@ class PictureStore : public QObject {
   public:
     PictureStore(QStringList directories, QStringList decoders)
         : m_directories(std::move(directories)), m_decoders(std::move(decoders)) {
+        // Named, and what it still owes kept as a property, for the benchmarks' game driver,
+        // which times a theme's arrival by them.
+        setObjectName(QStringLiteral("PictureStore"));
         m_stall.setSingleShot(true);
         m_stall.setInterval(PictureLoader::kStallLimit);
         connect(&m_stall, &QTimer::timeout, this, [this] { giveUp(); });
@@ -76,6 +79,7 @@ class PictureStore : public QObject {
     void arrive(const ThemeReader::Result& result);
     void giveUp();
     void settle(const Key& key, const QPixmap& pixmap);
+    void countOwed() { setProperty("waiting", int(m_waiting.size())); }
 
     QStringList m_directories;
     QStringList m_decoders;
@@ -120,6 +124,7 @@ QPixmap PictureStore::picture(const QString& name, int density) {
             });
     }
     m_waiting.insert(key, builtInCopy);
+    countOwed();
     m_reader->ask({name, density, PictureLoader::boxSize(name)});
     if (!m_stall.isActive())
         m_stall.start();
@@ -136,6 +141,7 @@ void PictureStore::arrive(const ThemeReader::Result& result) {
         qWarning().noquote() << line;
     QPixmap pixmap = *waiting;
     m_waiting.erase(waiting);
+    countOwed();
     if (!result.image.isNull()) {
         pixmap = QPixmap::fromImage(result.image);
         pixmap.setDevicePixelRatio(result.ratio);
@@ -166,7 +172,9 @@ void PictureStore::giveUp() {
                    "within %2 seconds; using the built-in copy")
                    .arg(printableText(QFile::encodeName(key.first)))
                    .arg(std::chrono::duration<double>(PictureLoader::kStallLimit).count());
-        settle(key, m_waiting.take(key));
+        const QPixmap builtInCopy = m_waiting.take(key);
+        countOwed();
+        settle(key, builtInCopy);
     }
 }
 
