@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTranslator>
 #include <algorithm>
 #include <clocale>
@@ -267,13 +266,7 @@ Ink inkOf(const QLabel* label, qreal ratio) {
 // A button's caption drawn at 100 % as the style draws it, unclipped, and the room inside its
 // frame.
 Ink inkOfCaption(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->autoDefault() || button->isDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect inside =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect inside = tarvel::captionRoom(button);
     const QPoint at(kLocalMargin, kLocalMargin);
     QImage image(button->size() + 2 * QSize(kLocalMargin, kLocalMargin),
                  QImage::Format_ARGB32_Premultiplied);

@@ -173,15 +173,17 @@ void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int 
 }
 
 void setButtonFont(QPushButton* button, const QFont& font) {
+    button->setFont(fittedFont(font, button->text(), captionRoom(button).size(),
+                               Qt::TextShowMnemonic | Qt::AlignHCenter));
+}
+
+QRect captionRoom(const QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     if (button->autoDefault() || button->isDefault())
         option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect inside =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    button->setFont(
-        fittedFont(font, button->text(), inside.size(), Qt::TextShowMnemonic | Qt::AlignHCenter));
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 }
 
 }  // namespace tarvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -46,5 +47,7 @@ void prepareFont(const QFont& font, const QString& text);
 void setFittedFont(QWidget* widget, const QFont& font, const QString& text, int flags = 0);
 // Gives a button font, made smaller where its caption would not fit inside its frame.
 void setButtonFont(QPushButton* button, const QFont& font = interfaceFont());
+// The room the style leaves a button's caption inside its frame, in the button's coordinates.
+QRect captionRoom(const QPushButton* button);
 
 }  // namespace tarvel
