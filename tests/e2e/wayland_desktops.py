@@ -74,6 +74,8 @@ class WaylandDesktop(x_session.Session):
         return self
 
     def _wait_for_window(self):
+        """The compositor's X window once it is mapped: it is listed from its creation, and the
+        X server refuses the keyboard focus to a window not yet viewable (BadMatch)."""
         deadline = time.monotonic() + 30
         socket = os.path.join(self.runtime, self.socket)
         while time.monotonic() < deadline:
@@ -82,10 +84,15 @@ class WaylandDesktop(x_session.Session):
             name = (rf"\"{re.escape(self.window_title)}" if self.window_title else
                     r"\(has no name\)")
             found = re.search(rf"^\s*(0x[0-9a-f]+) {name}", tree, re.M)
-            if found and os.path.exists(socket):
+            if found and os.path.exists(socket) and self._viewable(found.group(1)):
                 return found.group(1)
             time.sleep(0.05)
         raise RuntimeError(f"{self.name} did not start")
+
+    def _viewable(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
+                              text=True).stdout
+        return re.search(r"Map State:\s*IsViewable", info) is not None
 
     def _log_line(self, log, pattern, timeout=30):
         """The first match of pattern in the log the compositor writes, once it is there."""

@@ -44,8 +44,12 @@ def processes_in(groups):
 
 
 def what_qt_said(log_dir):
-    with open(os.path.join(log_dir, "tarvel.log"), errors="replace") as f:
-        lines = [line.rstrip("\n") for line in f if line.strip()]
+    try:
+        with open(os.path.join(log_dir, "tarvel.log"), errors="replace") as f:
+            lines = [line.rstrip("\n") for line in f if line.strip()]
+    except FileNotFoundError:
+        print("the program was never started")
+        return []
     for line in lines:
         print(f"  tarvel: {line}")
     if not lines:
