@@ -565,27 +565,41 @@ class Player:
                 return self.area[0] + x - 1, self.area[1] + y - 1
         return None
 
-    def wait_for_help(self, in_view, what):
+    def wait_for_help(self, in_view, what, timeout=REACTION_S):
         """Until the help window is in view, or out of it, and the screen has settled: mutter
-        animates a minimise."""
-        deadline = time.monotonic() + REACTION_S
+        animates a minimise. False when it has not come to that within the timeout and `what`
+        is None, otherwise a failure that says `what`."""
+        deadline = time.monotonic() + timeout
         while True:
             self.alive()
             if (self.help_view() is not None) == in_view:
                 settled = settle(lambda: self.grab_area().rgb, REACTION_S)
                 if settled is not None and (self.help_view() is not None) == in_view:
-                    return
-            check(time.monotonic() < deadline, f"the help window {what}")
+                    return True
+            if time.monotonic() >= deadline:
+                check(what is None, f"the help window {what}")
+                return False
             time.sleep(0.1)
+
+    def help_by_f1(self, what):
+        """A click on the table and F1, which must bring the help window into view. Right after
+        a menu has closed, kwin under load once let F1 go unanswered (as menu() tells of Alt):
+        a player presses again, and so does this, saying so."""
+        for attempt in range(1, 4):
+            self.click_bare_table()
+            self.xdo("key", "F1")
+            if self.wait_for_help(True, None, timeout=3):
+                if attempt > 1:
+                    print(f"the help window came at F1 number {attempt}")
+                return
+        raise Failure(f"the help window {what}, three times")
 
     def minimise_help(self):
         """F1 opens the help window; its title bar's minimise box, or the desktop's own keys,
         take it out of view, and F1 brings it back (Help, Help from the keyboard where the
         desktop minimises it itself). Minimised once more, it is left so: closing the table must
         still end the program."""
-        self.click_bare_table()
-        self.xdo("key", "F1")
-        self.wait_for_help(True, "did not open at F1")
+        self.help_by_f1("did not open at F1")
         keys = self.session.minimise_keys
         how = "the desktop's minimise keys" if keys else "a click on its minimise box"
         back = "Help, Help from the keyboard" if keys else "F1"
@@ -600,10 +614,9 @@ class Player:
             if attempt == "first":
                 if keys:
                     self.menu("h", "e")
+                    self.wait_for_help(True, f"did not come back at {back} from minimised")
                 else:
-                    self.click_bare_table()
-                    self.xdo("key", "F1")
-                self.wait_for_help(True, f"did not come back at {back} from minimised")
+                    self.help_by_f1(f"did not come back at {back} from minimised")
         print(f"help window: minimised by {how}, brought back by {back}, and minimised again")
 
     def menu(self, menu_letter, letter):
