@@ -241,6 +241,8 @@ class Kwin(WaylandDesktop):
 SWAY_CONFIG = """\
 xwayland enable
 bindsym Mod4+Shift+q kill
+bindsym Mod4+Up focus up
+bindsym Mod4+Down focus down
 output X11-1 mode {width}x{height} scale {scale}
 exec sh -c 'echo "$DISPLAY" > {noted}'
 """
@@ -254,6 +256,8 @@ class Sway(WaylandDesktop):
     # fixed size.
     QT_BUTTONS = {}
     close_keys = "super+shift+q"
+    # As sway's own configuration binds them.
+    focus_keys = ("super+Up", "super+Down")
     # sway raises a floating window that is clicked: a second click on the blocked table, while
     # the dialog shown anew for the first is on its way, once lost the dialog behind it.
     second_click_after = 0.6

@@ -306,6 +306,8 @@ class Player:
         self.save_screen("welcome.png")
         if self.session.minimise_keys:
             box = self.minimise_welcome()
+        if self.session.focus_keys:
+            self.refuse_empty_name(box)
         # The dialog's top right corner, from the name box's place in it.
         corner = (self.area[0] + box[0] - 122 + 380, self.area[1] + box[1] - 51)
         self.press_title_buttons("welcome dialog", corner, self.find_name_box,
@@ -329,10 +331,52 @@ class Player:
         print("welcome dialog: back in view after the desktop minimised it")
         return box
 
-    def type_name(self, box):
-        """Types the name into the name box at `box` and waits until the box shows it."""
+    def refuse_empty_name(self, box):
+        """Enter with no name typed: the "Please enter a name." box. The desktop's focus keys,
+        pressed quickly over it, may move the focus to the welcome dialog it blocks; the box
+        must be back in view, as it was, and have the keyboard (Enter closes it)."""
+        self.click_name_box(box)
+        self.xdo("key", "Return")
+        deadline = time.monotonic() + REACTION_S
+        while not self.message_open():
+            self.alive()
+            check(time.monotonic() < deadline, "Enter with no name showed no message")
+            time.sleep(0.1)
+        shown = settle(lambda: self.grab_area().rgb, REACTION_S)
+        check(shown is not None, "the screen never settled under the message")
+        # A press that comes while the box shown anew for the one before is on its way once lost
+        # it behind the dialog, at 0.25 to 0.4 s apart (0.06 s or 0.5 s did not).
+        keys = [key for _ in range(2) for key in self.session.focus_keys]
+        for key in keys:
+            self.xdo("key", key)
+            time.sleep(0.3)
+        deadline = time.monotonic() + REACTION_S
+        while settle(lambda: self.grab_area().rgb, REACTION_S) != shown:
+            self.alive()
+            if time.monotonic() >= deadline:
+                self.save_screen("message-lost.png")
+                raise Failure(f"the message is not in view as it was after {' '.join(keys)}")
+            time.sleep(0.05)
+        self.xdo("key", "Return")
+        deadline = time.monotonic() + REACTION_S
+        while self.message_open():
+            self.alive()
+            check(time.monotonic() < deadline,
+                  f"Enter did not close the message after {' '.join(keys)}")
+            time.sleep(0.1)
+        print(f"welcome dialog: the empty name's message in view with the keyboard after "
+              f"{' '.join(keys)}")
+
+    def message_open(self):
+        return any(node["name"] == "Please enter a name." for node in accessible_tree(self.env))
+
+    def click_name_box(self, box):
         x, y, w, h = box
         self.click(self.area[0] + x + w // 2, self.area[1] + y + h // 2)
+
+    def type_name(self, box):
+        """Types the name into the name box at `box` and waits until the box shows it."""
+        self.click_name_box(box)
         self.xdo("type", "--delay", "40", PLAYER_NAME)
         deadline = time.monotonic() + REACTION_S
         # More than the text cursor, which may blink there from the start.

@@ -99,6 +99,7 @@ class Session:
 
     close_keys = "alt+F4"  # the window manager's keys that close the active window, or None
     minimise_keys = None  # keys of the desktop's own that minimise the active window
+    focus_keys = None  # keys of the desktop's own that move the focus to another window
     second_click_after = None  # seconds between two clicks on a blocked window, where it matters
 
     def title_buttons(self, native):
