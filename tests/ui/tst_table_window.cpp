@@ -121,6 +121,8 @@ class TableWindowTest : public QObject {
     void labels();
     void menus();
     void f1OpensHelp();
+    void keysBeforeActivation_data();
+    void keysBeforeActivation();
     void closingTheTableWithHelpOpen_data();
     void closingTheTableWithHelpOpen();
     void startsEmpty();
@@ -350,6 +352,46 @@ void TableWindowTest::f1OpensHelp() {
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!helpWindow());
+}
+
+// Under Wayland a key may come with the keyboard, before the platform has made the window
+// active: the table's keys still do what they say.
+void TableWindowTest::keysBeforeActivation_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "help";
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << "GameMenu";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << "HelpMenu";
+}
+
+void TableWindowTest::keysBeforeActivation() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, opens);
+    Dealt table(1);
+    QVERIFY(QTest::qWaitForWindowActive(&table.window));
+    // The active window goes, and no other is made active.
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    QVERIFY(!QApplication::activeWindow());
+    // Through the platform's way in, where the shortcuts are looked up.
+    QTest::keyClick(table.window.windowHandle(), Qt::Key(key), modifiers);
+    if (opens == QLatin1String("help")) {
+        QWidget* help = helpWindow();
+        QVERIFY(help && help->isVisible());
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), opens);
+        popup->close();
+    }
 }
 
 // Closing the table leaves a help window on view open, and the program running; a minimised

@@ -48,6 +48,9 @@ class WindowRules : public QObject {
                 if (watched->isWindowType())
                     exposureChanged(static_cast<QWindow*>(watched));
                 break;
+            case QEvent::ShortcutOverride:
+                keyBeforeActivation(watched);
+                break;
             default:
                 break;
         }
@@ -95,6 +98,24 @@ class WindowRules : public QObject {
             window->setProperty(kInView, false);
             outOfView(window);
         }
+    }
+
+    // Qt's Wayland platform makes a window active only once the compositor has answered a
+    // round trip after the keyboard came to it, and until then a key matches no shortcut: kwin
+    // sends the keyboard with the first key after a menu has closed, and that F1 or Alt+G was
+    // lost. The window the key came to is the active one; the key's shortcut is looked up
+    // right after this.
+    static void keyBeforeActivation(QObject* watched) {
+        if (QApplication::activeWindow() || QApplication::activePopupWidget())
+            return;
+        QWidget* window = nullptr;
+        if (watched->isWidgetType())
+            window = static_cast<QWidget*>(watched)->window();
+        else if (watched->isWindowType())
+            window = widgetOf(static_cast<QWindow*>(watched));
+        if (window && window->isVisible() && window->windowType() != Qt::Popup &&
+            !isBlockedByModal(window))
+            QApplication::setActiveWindow(window);
     }
 
     // A modal dialog out of view leaves windows that take no click and nothing to answer:
