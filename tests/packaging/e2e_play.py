@@ -627,8 +627,9 @@ class Player:
 
     def help_by_f1(self, what):
         """A click on the table and F1, which must bring the help window into view. Right after
-        a menu has closed, kwin under load once let F1 go unanswered (as menu() tells of Alt):
-        a player presses again, and so does this, saying so."""
+        a menu has closed, kwin sends the keyboard with the next key, before Qt has made the
+        table active; the program answers that F1 too (the window tests hold it to that), and
+        a key the compositor itself loses is pressed again, as a player would, saying so."""
         for attempt in range(1, 4):
             self.click_bare_table()
             self.xdo("key", "F1")
