@@ -123,6 +123,7 @@ def play_whole_game(player):
     try:
         status = player.proc.wait(timeout=15)
     except subprocess.TimeoutExpired:
+        print(f"the program's threads, still running:\n{thread_report(player.proc.pid)}")
         raise Failure("the program did not end after Game, Exit")
     check(status == 0, f"the program ended with status {status}")
     print("Game, Exit: the program ended with status 0")
@@ -686,6 +687,25 @@ class Player:
                     return
                 time.sleep(0.05)
         raise Failure(f"Alt+{menu_letter} did not open its menu, three times")
+
+
+def thread_report(pid):
+    """Each thread of a process that will not end: its name, state, the kernel function it
+    waits in and its system call's number, read from /proc (a thread in a futex waits for
+    another, one in poll for a descriptor)."""
+    lines = []
+    for tid in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
+        def read(name):
+            try:
+                with open(f"/proc/{pid}/task/{tid}/{name}") as f:
+                    return f.read().strip()
+            except OSError:
+                return "?"
+        state = read("stat").rpartition(")")[2].split()[:1]
+        call = read("syscall").split()[:1]
+        lines.append(f"  {tid} {read('comm')!r} state {state[0] if state else '?'} "
+                     f"in {read('wchan') or '-'} syscall {call[0] if call else '?'}")
+    return "\n".join(lines)
 
 
 def run_start(picture, y, colour, length):
