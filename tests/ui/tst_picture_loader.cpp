@@ -207,8 +207,6 @@ extern "C" int stat(const char* path, struct stat* info) noexcept {
     return real(path, info);
 }
 
-namespace {}  // namespace
-
 class PictureLoaderTest : public QObject {
     Q_OBJECT
   private slots:

@@ -1,7 +1,6 @@
 // No maximised or full-screen window of fixed size.
 #include "desktop/fixed_size_keeper.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QTimer>
 #include <QVariant>

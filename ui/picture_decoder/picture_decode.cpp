@@ -13,8 +13,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
-
 // What Qt's readers and the libraries under them (libpng, libjpeg) say while one picture
 // decodes: they say it through Qt's messages. The decoding runs on one thread at a time.
 QStringList* g_said = nullptr;
@@ -123,8 +121,7 @@ DecodedPicture decodePicture(const QByteArray& data, const QSize& box) {
     PictureCheck check = checkPicture(data);
     if (check.problem.isEmpty() && check.format == "gif" &&
         check.gifDataAfterEnd >= qt_internals::kGifIgnoredAfterEnd)
-        check.problem = QStringLiteral(
-            "it is not a picture Tarvel can read (its GIF image data goes on after its end)");
+        check.problem = unreadable(QStringLiteral("its GIF image data goes on after its end"));
     if (!check.problem.isEmpty()) {
         decoded.problem = check.problem;
         return decoded;
@@ -150,8 +147,7 @@ DecodedPicture decodePicture(const QByteArray& data, const QSize& box) {
         QStringList why = said;
         if (!error.isEmpty())
             why.prepend(error);
-        decoded.problem = QStringLiteral("it is not a picture Tarvel can read (%1)")
-                              .arg(why.join(QStringLiteral("; ")));
+        decoded.problem = unreadable(why.join(QStringLiteral("; ")));
         return decoded;
     }
     if (box.isValid() && !QRect(QPoint(), box).contains(image.rect()))

@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "pictures/decoder_protocol.h"
+#include "pictures/picture_formats.h"
 
 extern char** environ;
 
@@ -319,8 +320,7 @@ DecoderProcess::Outcome DecoderProcess::decode(const QByteArray& data, const QSi
         // rows read so far are no picture.
         const bool failed = !printed.filter(QStringLiteral("libpng error")).isEmpty();
         if (failed && why.isEmpty()) {
-            outcome.problem = QStringLiteral("it is not a picture Tarvel can read (%1)")
-                                  .arg(printed.join(QStringLiteral("; ")));
+            outcome.problem = unreadable(printed.join(QStringLiteral("; ")));
             outcome.remarks = lines;
         } else {
             outcome.image = image;

@@ -20,11 +20,10 @@ constexpr qsizetype kSignatureSize = 8;
 constexpr qsizetype kHeaderSize = 8;  // the length, then the type
 constexpr qsizetype kCrcSize = 4;     // after the data
 constexpr quint32 kPngMaxLength = 0x7FFFFFFF;
-constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
 
 // Worded as the decoder's own refusal: to the player both say the file is unusable.
 PictureCheck refused(PictureCheck check, const QString& why) {
-    check.problem = QStringLiteral("it is not a picture Tarvel can read (%1)").arg(why);
+    check.problem = unreadable(why);
     check.data.clear();
     return check;
 }
@@ -454,8 +453,11 @@ QByteArray pictureFormat(QByteArrayView data) {
 }
 
 QString notAPicture() {
-    return QStringLiteral(
-        "it is not a picture Tarvel can read (only PNG, BMP, GIF and JPEG files are)");
+    return unreadable(QStringLiteral("only PNG, BMP, GIF and JPEG files are"));
+}
+
+QString unreadable(const QString& why) {
+    return QStringLiteral("it is not a picture Tarvel can read (%1)").arg(why);
 }
 
 PictureCheck checkPicture(const QByteArray& data, CheckWork* work) {

@@ -10,6 +10,7 @@ namespace tarvel {
 
 // The largest picture the decoder is allowed to build, in MiB (QImageReader's allocation limit).
 constexpr int kDecoderLimitMiB = 16;
+constexpr qint64 kDecoderLimitBytes = qint64(kDecoderLimitMiB) * 1024 * 1024;
 // Bytes a PNG's image data may inflate to beyond what its header's size and depth need.
 constexpr qint64 kPngInflateMargin = 1024;
 // Scans a JPEG may have. A progressive colour picture has about ten; each scan is another pass
@@ -67,5 +68,7 @@ PictureCheck checkPicture(const QByteArray& data, CheckWork* work = nullptr);
 QByteArray pictureFormat(QByteArrayView data);
 // The refusal of such a file, as a phrase after "ignoring picture file "…": ".
 QString notAPicture();
+// The refusal of a file that its checks or its decoder find unusable, and why.
+QString unreadable(const QString& why);
 
 }  // namespace tarvel

@@ -8,12 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPointer>
 #include <QTimer>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include "picture_names.h"

@@ -1,7 +1,6 @@
 // Finds, reads and decodes the table's picture files, falling back to the built-in set.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSize>

@@ -59,8 +59,7 @@ QImage readTrusted(const QByteArray& data, const QSize& box, QString* problem) {
     reader.setAutoDetectImageFormat(false);
     QImage image;
     if (!reader.read(&image)) {
-        *problem =
-            QStringLiteral("it is not a picture Tarvel can read (%1)").arg(reader.errorString());
+        *problem = unreadable(reader.errorString());
         return {};
     }
     return image.copy(QRect(QPoint(), box).intersected(image.rect()));

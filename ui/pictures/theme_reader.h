@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "pictures/decoder_protocol.h"
 #include "pictures/sanitized_build.h"
 
 namespace tarvel {
@@ -18,7 +19,7 @@ namespace tarvel {
 class ThemeReader {
   public:
     // The most a file may be: larger ones are refused without being read.
-    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = decoder::kMaxFile;
     // What the decoder is given for one file, and for all the theme's files together. The
     // sanitizer build decodes, and writes a fault's report, several times slower: it gives ten
     // times as long, so that a report reaches its reader whole and a fault is not taken for a
