@@ -141,9 +141,9 @@ DecodedPicture decodePicture(const QByteArray& data, const QSize& box) {
         }
         said = messages.take();
     }
-    // libpng's own error ends the decoding where it is, and Qt keeps the rows read so far; a
-    // reader that says it failed may have filled part of the image all the same.
-    if (!read || image.isNull() || !said.filter(QStringLiteral("libpng error")).isEmpty()) {
+    // A reader that says it failed may have filled part of the image all the same. (libpng
+    // prints its own errors on standard error, past Qt's messages: the game reads them there.)
+    if (!read || image.isNull()) {
         QStringList why = said;
         if (!error.isEmpty())
             why.prepend(error);
