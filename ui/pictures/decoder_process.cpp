@@ -228,19 +228,19 @@ bool DecoderProcess::start(QString* problem) {
         *problem = QStringLiteral("its decoder took too long to start");
         return false;
     }
-    const QString ended = stop(kEndingGrace);
+    const std::optional<int> ended = stop(kEndingGrace);
     passOn(m_said);
     // A helper that cannot confine itself never will on this system: no theme file is decoded.
-    if (ended == howItEnded(W_EXITCODE(decoder::kExitCannotConfine, 0)))
+    if (ended && WIFEXITED(*ended) && WEXITSTATUS(*ended) == decoder::kExitCannotConfine)
         m_unavailable = QStringLiteral("its decoder cannot confine itself on this system");
     else
-        m_unavailable = ended.isEmpty() ? QStringLiteral("its decoder does not start")
-                                        : ended + QStringLiteral(" as it started");
+        m_unavailable = ended ? howItEnded(*ended) + QStringLiteral(" as it started")
+                              : QStringLiteral("its decoder does not start");
     *problem = m_unavailable;
     return false;
 }
 
-QString DecoderProcess::stop(std::chrono::milliseconds grace) {
+std::optional<int> DecoderProcess::stop(std::chrono::milliseconds grace) {
     if (m_socket >= 0) {
         ::close(m_socket);
         m_socket = -1;
@@ -272,7 +272,7 @@ QString DecoderProcess::stop(std::chrono::milliseconds grace) {
         ::close(m_errors);
         m_errors = -1;
     }
-    return ended ? howItEnded(status) : QString();
+    return ended ? std::optional<int>(status) : std::nullopt;
 }
 
 DecoderProcess::Outcome DecoderProcess::decode(const QByteArray& data, const QSize& box,
@@ -329,8 +329,9 @@ DecoderProcess::Outcome DecoderProcess::decode(const QByteArray& data, const QSi
         }
         return outcome;
     }
-    const QString ended =
+    const std::optional<int> status =
         stop(step == Transfer::Ended ? kEndingGrace : std::chrono::milliseconds(0));
+    const QString ended = status ? howItEnded(*status) : QString();
     if (!ended.isEmpty())
         passOn(m_said);
     if (step == Transfer::Late)

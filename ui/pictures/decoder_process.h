@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <optional>
 
 namespace tarvel {
 
@@ -43,9 +44,9 @@ class DecoderProcess {
 
   private:
     bool start(QString* problem);
-    // Kills the helper, after `grace` for it to end by itself, and waits for it; the phrase
-    // saying how it ended when it did end by itself.
-    QString stop(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
+    // Kills the helper, after `grace` for it to end by itself, and waits for it; its wait
+    // status when it did end by itself.
+    std::optional<int> stop(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
 
     QStringList m_programs;
     QString m_unavailable;  // once set, why no helper can run at all
