@@ -115,10 +115,12 @@ GameOverDialog::GameOverDialog(const GameOverTexts& texts, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    QLabel* heading = addLabel(this, "Label1", tr("Game Over"), QRect(49, 8, 319, 73),
-                               serifFont(48, true), Qt::AlignHCenter | Qt::AlignTop, kRed);
+    // Fitted to the room above the name row, not to its box, which reaches into that row.
+    QLabel* heading = tarvel::addLabel(this, "Label1", tr("Game Over"), QRect(49, 8, 319, 73),
+                                       Qt::AlignHCenter | Qt::AlignTop);
     heading->setFont(
         fittedFont(serifFont(48, true), heading->text(), kHeadingRoom, Qt::AlignHCenter));
+    setTextColour(heading, kRed);
     const Qt::Alignment row = Qt::AlignLeft | Qt::AlignTop;
     auto* name =
         new NameLabel(QStringLiteral("PName"), QRect(16, 72, 257, kNameRowPitch), row, this);
