@@ -35,16 +35,17 @@ struct Disconnect {
     void operator()(wl_display* display) const { wl_display_disconnect(display); }
 };
 
-enum class Read { Done, Silent, Broken };
+using Compositor = WaylandAnswer::Compositor;
 
 // wl_display_roundtrip() would wait for ever on a compositor that takes the connection and then
 // never answers: this waits on the connection's descriptor for its events, up to a deadline.
-Read readUntilDone(wl_display* display, const Answer& answer,
-                   std::chrono::steady_clock::time_point deadline) {
+// A connection that breaks has no compositor behind it.
+Compositor readUntilDone(wl_display* display, const Answer& answer,
+                         std::chrono::steady_clock::time_point deadline) {
     while (!answer.done) {
         while (wl_display_prepare_read(display) != 0) {
             if (wl_display_dispatch_pending(display) < 0)
-                return Read::Broken;
+                return Compositor::Absent;
         }
         if (answer.done) {
             wl_display_cancel_read(display);
@@ -59,12 +60,12 @@ Read readUntilDone(wl_display* display, const Answer& answer,
             wl_display_cancel_read(display);
             if (events < 0 && errno == EINTR)
                 continue;
-            return events == 0 ? Read::Silent : Read::Broken;
+            return events == 0 ? Compositor::Silent : Compositor::Absent;
         }
         if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
-            return Read::Broken;
+            return Compositor::Absent;
     }
-    return Read::Done;
+    return Compositor::Answered;
 }
 
 // libwayland takes WAYLAND_SOCKET as the number of an open socket, and fails on anything else.
@@ -78,7 +79,6 @@ bool handedOverSocket(const QByteArray& value) {
 }  // namespace
 
 WaylandAnswer waylandGlobals(std::chrono::milliseconds bound) {
-    using Compositor = WaylandAnswer::Compositor;
     // A connection handed over in WAYLAND_SOCKET can be taken only once, and Qt needs it.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return {
@@ -93,18 +93,10 @@ WaylandAnswer waylandGlobals(std::chrono::milliseconds bound) {
     wl_registry_add_listener(registry, &kRegistryListener, &answer);
     wl_callback* done = wl_display_sync(display.get());
     wl_callback_add_listener(done, &kDoneListener, &answer);
-    const Read read = readUntilDone(display.get(), answer, deadline);
+    const Compositor read = readUntilDone(display.get(), answer, deadline);
     wl_callback_destroy(done);
     wl_registry_destroy(registry);
-    switch (read) {
-        case Read::Done:
-            return {Compositor::Answered, answer.globals};
-        case Read::Silent:
-            return {Compositor::Silent, {}};
-        case Read::Broken:
-            break;
-    }
-    return {Compositor::Absent, {}};
+    return {read, read == Compositor::Answered ? answer.globals : QSet<QByteArray>()};
 }
 
 }  // namespace tarvel
